@@ -1,0 +1,137 @@
+#include "config/ConfigEntry.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+struct GetCase {
+    const char* name;
+    std::string file;
+    std::string key;
+    std::string expected;
+};
+
+const GetCase getCases[] = {
+    {"plain entry with comment", "#define K 1\t// 1\n", "K", "1"},
+    {"two spaces before the key make an empty key", "#define  K 1\n", "K", "null"},
+    {"tab ends the key and the next space starts the value", "#define K\tjunk 5\n", "K", "5"},
+    {"tabs only switch collecting off", "#define K\tx\ty 5\n", "K", "5"},
+    {"space inside the comment starts the value", "#define K\t// 1\n", "K", "1"},
+    {"comment line hides a later entry", "// K 0\n#define K 1\n", "K", "0"},
+    {"shorter key after the longer one", "#define K_showWindow 1\n#define K_show 0\n", "K_show", "0"},
+    {"shorter key before the longer one", "#define K_show 0\n#define K_showWindow 1\n", "K_showWindow", "1"},
+    {"key is compared case-sensitively", "#define k 1\n", "K", "null"},
+    {"empty value", "#define K\n", "K", ""},
+    {"last line without line feed is never matched", "#define K 1", "K", "null"},
+    {"last line with line feed", "#define K 1\n", "K", "1"},
+    {"CR LF reads like LF", "#define K 1\t// 1\r\n", "K", "1"},
+    {"CR LF right behind the key", "#define K\r\n", "K", ""},
+    {"lone CR is an ordinary character", "#define K 1\r\r\n", "K", "1\r"},
+    {"first of two entries wins", "#define K 1\n#define K 2\n", "K", "1"},
+    {"spaces inside the value are skipped", "#define K 1   \t// 1\n", "K", "1"},
+    {"comment set off by a space runs into the value", "#define K 1 // 1\n", "K", "1//1"},
+    {"fourth word is ignored", "#define K 1\t2 3\n", "K", "1"},
+    {"space at the start of a line ends an empty first word", " K 7\n", "K", "7"},
+    {"any first word will do", "xyz K 4\n", "K", "4"},
+    {"Ctrl-Z does not end the file", "#define A 1\n\x1a\n#define K 2\n", "K", "2"},
+    {"binary bytes and NULs are ordinary", "\0\xff #define\n#define K \x01\0\x02\n"s, "K", "\x01\0\x02"s},
+    {"empty file", "", "K", "null"},
+    {"file without any line feed", "#define K 1\t// 1", "K", "null"},
+};
+
+class GetValueTest : public ::testing::TestWithParam<GetCase> {};
+
+TEST_P(GetValueTest, ReadsTheFirstEntry)
+{
+    TempDir dir;
+    const GetCase& c = GetParam();
+    EXPECT_EQ(getValue(dir.write("cfg.hpp", c.file), c.key), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scanner, GetValueTest, ::testing::ValuesIn(getCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct SetCase {
+    const char* name;
+    std::string file;
+    std::string key;
+    std::string value;
+    bool found;
+    std::string expected; // bytes on disk afterwards
+};
+
+const SetCase setCases[] = {
+    {"rewrites the line and drops the comment", "a\n#define K 1\t// 1\nb", "K", "0", true,
+     "a\r\n#define K 0\r\nb"},
+    {"CR LF file keeps its line ends", "#define K 1\t// 1\r\n#define L 1\r\n", "K", "0", true,
+     "#define K 0\r\n#define L 1\r\n"},
+    {"longer key in front is left alone", "#define K_showWindow 1\n#define K_show 1\n", "K_show", "0", true,
+     "#define K_showWindow 1\r\n#define K_show 0\r\n"},
+    {"only the first of two entries", "#define K 1\n#define K 1\n", "K", "0", true,
+     "#define K 0\r\n#define K 1\r\n"},
+    {"empty value gets one", "#define K\n", "K", "1", true, "#define K 1\r\n"},
+    {"tab-ended key loses the rest of its line", "#define K\tx 5\n", "K", "1", true, "#define K 1\r\n"},
+    {"separators before the key are kept", "#define\tx K 5\n", "K", "1", true, "#define\tx K 1\r\n"},
+    {"value written exactly as passed", "#define K 1\n", "K", "10", true, "#define K 10\r\n"},
+    {"Ctrl-Z and what follows survive", "#define K 1\n\x1a tail\x1a\n", "K", "0", true,
+     "#define K 0\r\n\x1a tail\x1a\r\n"},
+    {"binary bytes and NULs survive", "\0\xff\n#define K 1\n\x80\0"s, "K", "0", true,
+     "\0\xff\r\n#define K 0\r\n\x80\0"s},
+    {"lone CRs stay lone", "a\rb\n#define K 1\r\r\n", "K", "0", true, "a\rb\r\n#define K 0\r\n"},
+    {"CR before CR LF on another line stays", "#define K 1\nx\r\r\n", "K", "0", true, "#define K 0\r\nx\r\r\n"},
+    {"missing key leaves the bytes", "#define L 1\n", "K", "0", false, "#define L 1\n"},
+    {"last line without line feed leaves the bytes", "a\n#define K 1", "K", "0", false, "a\n#define K 1"},
+    {"empty file stays empty", "", "K", "0", false, ""},
+};
+
+class SetValueTest : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(SetValueTest, RewritesTheFirstEntry)
+{
+    TempDir dir;
+    const SetCase& c = GetParam();
+    std::string path = dir.write("cfg.hpp", c.file);
+    EXPECT_EQ(setValue(path, c.key, c.value), c.found) << c.name;
+    EXPECT_EQ(readBytes(path), c.expected) << c.name;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"cfg.hpp"}) << c.name;
+    if (c.found) {
+        EXPECT_EQ(getValue(path, c.key), c.value) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scanner, SetValueTest, ::testing::ValuesIn(setCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(EntryAccess, MissingFileOrFolderGivesNullAndFalse)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder");
+    for (const char* name : {"missing.hpp", "folder"}) {
+        EXPECT_EQ(getValue(dir.file(name), "K"), "null") << name;
+        EXPECT_FALSE(setValue(dir.file(name), "K", "1")) << name;
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"folder"});
+}
+
+TEST(EntryAccess, BackslashPathIsRelativeToTheWorkingDirectory)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Dta" / "Quillion");
+    std::filesystem::create_directory(dir.path() / "addon");
+    dir.write("Dta/Quillion/ZRK_cfgActions.hpp", "#define K 1\n");
+    std::string old = std::filesystem::current_path().string();
+    ASSERT_EQ(::chdir((dir.path() / "addon").c_str()), 0);
+    std::string before = getValue("..\\Dta\\Quillion\\ZRK_cfgActions.hpp", "K");
+    bool saved = setValue("..\\Dta\\Quillion\\ZRK_cfgActions.hpp", "K", "0");
+    ASSERT_EQ(::chdir(old.c_str()), 0);
+    EXPECT_EQ(before, "1");
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(readBytes(dir.file("Dta/Quillion/ZRK_cfgActions.hpp")), "#define K 0\r\n");
+}
+
+} // namespace
