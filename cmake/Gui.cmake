@@ -1,3 +1,29 @@
 # The program itself: wxWidgets dialogs on top of the configuration core.
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
 include(${wxWidgets_USE_FILE})
+
+add_library(quillion_gui STATIC
+  app/EditActionsApp.cpp
+  dialogs/ActionCatalogue.cpp
+  dialogs/ControlTable.cpp
+  dialogs/EditActionsControls.cpp
+  dialogs/EditActionsDlg.cpp
+  dialogs/LoadSettings.cpp
+  dialogs/SaveSettings.cpp
+  dialogs/RestoreDefaults.cpp
+  dialogs/MessageBox.cpp
+  dialogs/helpDlg.cpp
+  dialogs/helpDlgControls.cpp
+  resources/QuillionIcon.cpp
+  platform/CompactLook_${PLATFORM_SUFFIX}.cpp
+  platform/Process_${PLATFORM_SUFFIX}.cpp)
+target_link_libraries(quillion_gui PUBLIC quillion_config ${wxWidgets_LIBRARIES})
+
+if(NOT WIN32)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0 fontconfig pangoft2)
+  target_link_libraries(quillion_gui PRIVATE PkgConfig::GTK3)
+endif()
+
+add_executable(quillion WIN32 app/main.cpp)
+target_link_libraries(quillion PRIVATE quillion_gui)

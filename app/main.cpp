@@ -1,0 +1,3 @@
+#include "app/EditActionsApp.h"
+
+wxIMPLEMENT_APP(EditActionsDlgApp);

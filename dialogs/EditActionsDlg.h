@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dialogs/ControlTable.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <wx/dialog.h>
+
+class wxCheckBox;
+class wxChoice;
+
+// The main window: the number of action menu rows and, for each of 24
+// action rows, a "Show?" and a "Permanent?" check box.
+class EditActionsDlg : public wxDialog {
+public:
+    static constexpr size_t controlCount = 110;
+    static const ControlSpec controlTable[controlCount];
+
+    EditActionsDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                   long style = 0x20001C01);
+    ~EditActionsDlg() override;
+
+    // Starts the new instance after Restore Defaults; tests put their own here.
+    static std::function<void(const std::string& executable)> restarter;
+
+private:
+    void CreateGUIControls();
+    void loadSettings();
+
+    void OnClose(wxCloseEvent& event);
+    void saveBtnClick(wxCommandEvent& event);
+    void defaultsBtnClick(wxCommandEvent& event);
+    void helpBtnClick(wxCommandEvent& event);
+
+    struct RowBoxes {
+        wxCheckBox* show;
+        wxCheckBox* perm;
+    };
+
+    std::array<wxWindow*, controlCount> m_controls{};
+    std::array<RowBoxes, 24> m_rowBoxes{}; // in the order of the action catalogue
+    wxChoice* m_rowsChoice = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,95 @@
+#include "dialogs/EditActionsDlg.h"
+
+#include "app/EditActionsApp.h"
+#include "config/ConfigEntry.h"
+#include "dialogs/ActionCatalogue.h"
+#include "dialogs/MessageBox.h"
+
+#include <algorithm>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+// Collects the values that could not be used, for one report at the end.
+struct LoadReport {
+    const std::string header = cfgName + " is corrupted!\nIt is recommended you RESTORE DEFAULTS.\n\n";
+    std::string text = header;
+    int badValues = 0;
+
+    void bad(const std::string& key, const std::string& value)
+    {
+        text += key + " returned bad value: >" + value + "<\n";
+        ++badValues;
+    }
+
+    // True for "1", false for "0" and, reported, for anything else.
+    bool flag(const std::string& key)
+    {
+        std::string value = getValue(cfgFile, key);
+        if (value == "1")
+            return true;
+        if (value != "0")
+            bad(key, value);
+        return false;
+    }
+};
+
+} // namespace
+
+void EditActionsDlg::loadSettings()
+{
+    LoadReport report;
+
+    const std::string rows = getValue(cfgFile, rowsKey);
+    static const char* const validRows[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    if (std::find(std::begin(validRows), std::end(validRows), rows) != std::end(validRows)) {
+        int n = std::stoi(rows);
+        if (n == 0 || n > 10) {
+            showMessage(std::string(rowsKey) + " out of range (" + rows + "), setting to 5.", "Warning",
+                        wxOK | wxICON_WARNING);
+            n = 5;
+        }
+        m_rowsChoice->SetSelection(n - 1);
+    } else {
+        report.bad(rowsKey, rows);
+        report.badValues = 1;
+    }
+
+    // Rows that drive several stems first: ticked when any of their keys is on.
+    for (size_t row = 0; row < actionCatalogue.size(); ++row) {
+        const ActionRow& action = actionCatalogue[row];
+        if (action.stems.size() < 2)
+            continue;
+        bool show = false, perm = false;
+        for (const char* stem : action.stems) {
+            show |= report.flag(flagKey(stem, "_show"));
+            perm |= report.flag(flagKey(stem, "_showWindow"));
+        }
+        m_rowBoxes[row].show->SetValue(show);
+        m_rowBoxes[row].perm->SetValue(perm);
+    }
+
+    for (size_t row = 0; row < actionCatalogue.size(); ++row) {
+        const ActionRow& action = actionCatalogue[row];
+        if (action.stems.size() != 1)
+            continue;
+        for (int pass = action.loadedTwice ? 2 : 1; pass > 0; --pass) {
+            if (report.flag(flagKey(action.stems[0], "_show")))
+                m_rowBoxes[row].show->SetValue(true);
+            if (report.flag(flagKey(action.stems[0], "_showWindow")))
+                m_rowBoxes[row].perm->SetValue(true);
+        }
+    }
+
+    if (report.text == report.header)
+        return;
+    if (report.badValues > 60)
+        showMessage("Could not read from " + cfgFile +
+                        " !\nThe file is most likely corrupted or missing.\n\nIt is recommended you RESTORE "
+                        "DEFAULTS to re-create it.",
+                    "Fatal Error", wxOK | wxICON_ERROR);
+    else
+        showMessage(report.text, "Fatal Error", wxOK | wxICON_ERROR);
+}

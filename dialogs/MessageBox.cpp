@@ -1,0 +1,27 @@
+#include "dialogs/MessageBox.h"
+
+#include <cstdio>
+#include <wx/msgdlg.h>
+#include <wx/strconv.h>
+
+std::string displayText(const std::string& text)
+{
+    std::string shown;
+    for (unsigned char c : text) {
+        if ((c < 0x20 && c != '\n') || c == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+int showMessage(const std::string& text, const std::string& caption, long style)
+{
+    const std::string shown = displayText(text);
+    return wxMessageBox(wxString(shown.data(), wxConvISO8859_1, shown.size()),
+                        wxString(caption.data(), wxConvISO8859_1, caption.size()), style, nullptr);
+}

@@ -1,0 +1,52 @@
+#include "dialogs/helpDlg.h"
+
+#include "app/EditActionsApp.h"
+#include "resources/QuillionIcon.h"
+
+#include <wx/icon.h>
+#include <wx/stattext.h>
+
+const char* const* const Self_helpDlg_XPM = quillionIconXpm;
+
+namespace {
+const size_t authorRow = 52;
+const size_t versionRow = 53;
+} // namespace
+
+wxBEGIN_EVENT_TABLE(helpDlg, wxDialog)
+    EVT_CLOSE(helpDlg::OnClose)
+    EVT_BUTTON(1346, helpDlg::closeBtnClick)
+wxEND_EVENT_TABLE()
+
+helpDlg::helpDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                 const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    CreateGUIControls();
+}
+
+helpDlg::~helpDlg() = default;
+
+void helpDlg::CreateGUIControls()
+{
+    SetTitle("Help - Quillion");
+    SetIcon(wxIcon(Self_helpDlg_XPM));
+    SetSize(8, 8, 620, 527);
+    Center(wxBOTH);
+
+    for (size_t i = 0; i < controlCount; ++i)
+        m_controls[i] = createControl(this, controlTable[i]);
+
+    m_controls[versionRow]->SetLabel("Version: " + version);
+    m_controls[authorRow]->SetLabel("@" + year + " Quillion by ZRK, with thanks to Vilem for testing");
+}
+
+void helpDlg::OnClose(wxCloseEvent&)
+{
+    Destroy();
+}
+
+void helpDlg::closeBtnClick(wxCommandEvent&)
+{
+    Destroy();
+}

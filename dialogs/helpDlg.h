@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dialogs/ControlTable.h"
+
+#include <array>
+#include <wx/dialog.h>
+
+// Read-only help: what the main window's options and buttons do, how to
+// start the game with the add-on and how to remove it.
+class helpDlg : public wxDialog {
+public:
+    static constexpr size_t controlCount = 56;
+    static const ControlSpec controlTable[controlCount];
+
+    helpDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+            const wxSize& size, long style);
+    ~helpDlg() override;
+
+private:
+    void CreateGUIControls();
+    void OnClose(wxCloseEvent& event);
+    void closeBtnClick(wxCommandEvent& event);
+
+    std::array<wxWindow*, controlCount> m_controls{};
+
+    wxDECLARE_EVENT_TABLE();
+};
