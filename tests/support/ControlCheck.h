@@ -1,0 +1,98 @@
+#pragma once
+
+#include "dialogs/ControlTable.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include <vector>
+
+inline bool isKind(wxWindow* w, Kind kind)
+{
+    switch (kind) {
+    case Kind::CheckBox: return dynamic_cast<wxCheckBox*>(w) != nullptr;
+    case Kind::StaticText: return dynamic_cast<wxStaticText*>(w) != nullptr;
+    case Kind::StaticLine: return dynamic_cast<wxStaticLine*>(w) != nullptr;
+    case Kind::StaticBox: return dynamic_cast<wxStaticBox*>(w) != nullptr;
+    case Kind::Button: return dynamic_cast<wxButton*>(w) != nullptr;
+    case Kind::Choice: return dynamic_cast<wxChoice*>(w) != nullptr;
+    }
+    return false;
+}
+
+// The dialog's children, in order, against the table it was built from.
+template <size_t N>
+void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N])
+{
+    const wxWindowList& children = dlg->GetChildren();
+    ASSERT_EQ(children.size(), N);
+    size_t i = 0;
+    for (wxWindow* w : children) {
+        const ControlSpec& spec = table[i++];
+        SCOPED_TRACE("control " + std::to_string(i) + " " + spec.name);
+        EXPECT_TRUE(isKind(w, spec.kind));
+        EXPECT_EQ(w->GetId(), spec.id);
+        EXPECT_EQ(w->GetName(), spec.name);
+        if (spec.kind != Kind::Choice && spec.kind != Kind::StaticLine) {
+            EXPECT_EQ(w->GetLabel(), spec.label);
+        }
+        EXPECT_EQ(w->GetPosition(), spec.pos);
+        if (spec.size.x > 0) {
+            EXPECT_EQ(w->GetSize().x, spec.size.x);
+        }
+        if (spec.size.y > 0) {
+            EXPECT_EQ(w->GetSize().y, spec.size.y);
+        }
+        // Flags the toolkit adds by itself are not ours to compare.
+        const long added = wxTAB_TRAVERSAL | wxBORDER_MASK | wxCLIP_CHILDREN | wxFULL_REPAINT_ON_RESIZE |
+                           wxWANTS_CHARS | (spec.kind == Kind::CheckBox ? wxCHK_2STATE : 0);
+        EXPECT_EQ(w->GetWindowStyleFlag() & ~added, spec.style);
+        const wxFont font = w->GetFont();
+        EXPECT_EQ(font.GetFaceName(), spec.font.face);
+        EXPECT_EQ(font.GetPointSize(), spec.font.points);
+        EXPECT_EQ(font.GetWeight(), spec.font.weight);
+        EXPECT_EQ(font.GetStyle(), spec.font.style);
+        EXPECT_EQ(font.GetUnderlined(), spec.font.underlined);
+    }
+}
+
+// What a control covers on screen: a static text its text, anything else
+// what GTK really gave it (which must be no more than we asked for).
+inline wxRect screenRect(wxWindow* w)
+{
+    if (dynamic_cast<wxStaticText*>(w) && !w->HasFlag(wxST_NO_AUTORESIZE))
+        return wxRect(w->GetPosition(), w->GetBestSize());
+    GtkAllocation a;
+    gtk_widget_get_allocation(static_cast<GtkWidget*>(w->GetHandle()), &a);
+    EXPECT_LE(a.width, w->GetSize().x) << w->GetName();
+    EXPECT_LE(a.height, w->GetSize().y) << w->GetName();
+    return w->GetRect();
+}
+
+// No two controls overlap (the frames and lines that surround them
+// aside), every text fits the window, and button labels fit their buttons.
+inline void expectNoOverlaps(wxWindow* dlg)
+{
+    std::vector<wxWindow*> controls;
+    for (wxWindow* w : dlg->GetChildren())
+        if (!dynamic_cast<wxStaticBox*>(w) && !dynamic_cast<wxStaticLine*>(w))
+            controls.push_back(w);
+    const wxRect client(dlg->GetClientSize());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        wxRect a = screenRect(controls[i]);
+        EXPECT_TRUE(client.Contains(a)) << controls[i]->GetName() << " leaves the window";
+        if (auto* button = dynamic_cast<wxButton*>(controls[i])) {
+            EXPECT_LE(button->GetTextExtent(button->GetLabel()).x + 8, a.width) << button->GetName();
+        }
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(a.Intersects(screenRect(controls[j])))
+                << controls[i]->GetName() << " overlaps " << controls[j]->GetName();
+    }
+}

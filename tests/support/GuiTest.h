@@ -1,0 +1,103 @@
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+// Expects one message box with exactly this text, caption and icon, and
+// answers it with `answer` as the user would.
+class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
+public:
+    ExpectBox(wxString text, std::string caption, long icon, int answer = wxID_OK)
+        : m_text(std::move(text)), m_caption(std::move(caption)), m_icon(icon), m_answer(answer)
+    {
+    }
+
+    wxString GetDefaultDescription() const override { return "message box \"" + m_caption + "\""; }
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetCaption().ToStdString(), m_caption);
+        EXPECT_EQ(dlg->GetMessage(), m_text) << "caption " << m_caption;
+        EXPECT_EQ(dlg->GetMessageDialogStyle() & wxICON_MASK, m_icon) << "caption " << m_caption;
+        return m_answer;
+    }
+
+private:
+    wxString m_text;
+    std::string m_caption;
+    long m_icon;
+    int m_answer;
+};
+
+// Intercepts every modal dialog. A box that no expectation is waiting for
+// fails the test and is answered with Cancel at once, so a headless run
+// never hangs on a real dialog. Dialogs of the type that `passThrough`
+// accepts are run for real.
+class BoxHook : public wxTestingModalHook {
+public:
+    explicit BoxHook(std::function<bool(wxDialog*)> passThrough = nullptr)
+        : m_passThrough(std::move(passThrough))
+    {
+    }
+    ~BoxHook() override { CheckUnmetExpectations(); }
+
+protected:
+    int Enter(wxDialog* dlg) override
+    {
+        if (m_passThrough && m_passThrough(dlg))
+            return wxID_NONE;
+        int answer = wxTestingModalHook::Enter(dlg);
+        return answer == wxID_NONE ? wxID_CANCEL : answer;
+    }
+
+    void ReportFailure(const wxString& msg) override { ADD_FAILURE() << msg.ToStdString(); }
+
+private:
+    std::function<bool(wxDialog*)> m_passThrough;
+};
+
+// A game folder with the add-on's data folder, and the working directory
+// set to a folder one level below it, as the program expects.
+class GameFolder {
+public:
+    GameFolder()
+    {
+        std::filesystem::create_directories(m_dir.path() / "Dta" / "Quillion");
+        std::filesystem::create_directories(m_dir.path() / "@Quillion");
+        m_oldCwd = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.path() / "@Quillion");
+    }
+    ~GameFolder() { std::filesystem::current_path(m_oldCwd); }
+
+    std::string configPath() const { return m_dir.file("Dta/Quillion/ZRK_cfgActions.hpp"); }
+    const std::filesystem::path& root() const { return m_dir.path(); }
+    void writeConfig(const std::string& bytes) const { m_dir.write("Dta/Quillion/ZRK_cfgActions.hpp", bytes); }
+    std::string readConfig() const { return readBytes(configPath()); }
+
+private:
+    TempDir m_dir;
+    std::filesystem::path m_oldCwd;
+};
+
+// Lets the toolkit run until nothing is pending: deferred deletions,
+// layout and painting.
+inline void flushEvents()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+}
