@@ -40,7 +40,9 @@ void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N])
         EXPECT_TRUE(isKind(w, spec.kind));
         EXPECT_EQ(w->GetId(), spec.id);
         EXPECT_EQ(w->GetName(), spec.name);
-        if (spec.kind != Kind::Choice && spec.kind != Kind::StaticLine) {
+        // Texts that the dialog sets after creation have no label in the table.
+        bool setLater = spec.kind == Kind::StaticText && !spec.label[0];
+        if (spec.kind != Kind::Choice && spec.kind != Kind::StaticLine && !setLater) {
             EXPECT_EQ(w->GetLabel(), spec.label);
         }
         EXPECT_EQ(w->GetPosition(), spec.pos);
@@ -67,8 +69,16 @@ void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N])
 // what GTK really gave it (which must be no more than we asked for).
 inline wxRect screenRect(wxWindow* w)
 {
-    if (dynamic_cast<wxStaticText*>(w) && !w->HasFlag(wxST_NO_AUTORESIZE))
-        return wxRect(w->GetPosition(), w->GetBestSize());
+    if (dynamic_cast<wxStaticText*>(w)) {
+        if (!w->HasFlag(wxST_NO_AUTORESIZE))
+            return wxRect(w->GetPosition(), w->GetBestSize());
+        // Centred in a fixed box: only the text itself counts.
+        wxSize text = w->GetTextExtent(w->GetLabel());
+        wxRect box = w->GetRect();
+        EXPECT_LE(text.x, box.width) << w->GetName();
+        EXPECT_LE(text.y, box.height) << w->GetName();
+        return wxRect(box.x + (box.width - text.x) / 2, box.y + (box.height - text.y) / 2, text.x, text.y);
+    }
     GtkAllocation a;
     gtk_widget_get_allocation(static_cast<GtkWidget*>(w->GetHandle()), &a);
     EXPECT_LE(a.width, w->GetSize().x) << w->GetName();

@@ -1,0 +1,110 @@
+#include "app/EditActionsApp.h"
+#include "dialogs/helpDlg.h"
+#include "gui/MainDialogFixture.h"
+#include "resources/QuillionIcon.h"
+#include "support/ControlCheck.h"
+
+#include <cstring>
+#include <wx/image.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+// The Help dialogs opened during a test, as the hook saw them.
+class HelpTest : public MainDialogTest {
+protected:
+    void SetUp() override { game.writeConfig(onDisk(defaultText())); }
+
+    // Opens Help through its button and runs it for real; `whileOpen` runs
+    // inside its modal loop and must close it.
+    void runHelp(std::function<void(helpDlg*)> whileOpen)
+    {
+        BoxHook hook([&](wxDialog* dlg) {
+            auto* help = dynamic_cast<helpDlg*>(dlg);
+            if (help) {
+                shown.push_back(help);
+                wxTheApp->CallAfter([=] { whileOpen(help); });
+            }
+            return help != nullptr;
+        });
+        click(2460);
+        EXPECT_TRUE(m_dlg->IsEnabled() && !wxTheApp->IsScheduledForDestruction(m_dlg))
+            << "the main window takes input again";
+        flushEvents();
+    }
+
+    // Real input, as from a user: a mouse click on Close, or the close
+    // request that a window manager sends for the close box.
+    static void clickClose(helpDlg* help)
+    {
+        wxWindow* button = help->FindWindow(1346);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(10, 10));
+        mouse.MouseClick();
+    }
+    static void closeBox(helpDlg* help) { gtk_window_close(GTK_WINDOW(help->GetHandle())); }
+
+    std::vector<helpDlg*> shown;
+};
+
+TEST_F(HelpTest, ShowsItsTextsAndClosesWithTheButtonOrTheCloseBox)
+{
+    {
+        BoxHook none;
+        open()->Show();
+    }
+    runHelp([&](helpDlg* help) {
+        EXPECT_TRUE(help->IsModal());
+        EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(help->GetHandle())))
+            << "the main window takes no input while Help is open";
+        EXPECT_EQ(help->GetTitle(), "Help - Quillion");
+        EXPECT_EQ(help->GetSize(), wxSize(620, 527));
+        expectControlsMatch(help, helpDlg::controlTable);
+        EXPECT_EQ(wxWindow::FindWindowByName("versionNum", help)->GetLabel(), "Version: 0.1.1");
+        EXPECT_EQ(wxWindow::FindWindowByName("versionNum", help)->GetSize(), wxSize(595, 15));
+        wxString credit = wxWindow::FindWindowByName("author", help)->GetLabel();
+        EXPECT_TRUE(credit.StartsWith("@2009 ")) << credit;
+        EXPECT_EQ(credit.Find('\n'), wxNOT_FOUND);
+        EXPECT_EQ(wxWindow::FindWindowByName("author", help)->GetPosition().x, 13);
+        EXPECT_EQ(wxWindow::FindWindowByName("noModsPath", help)->GetLabel(),
+                  "\"X:\\ArmA Install\\arma.exe\" -mod=@Quillion");
+        EXPECT_EQ(wxWindow::FindWindowByName("cfgLocation", help)->GetLabel(),
+                  "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp");
+        expectNoOverlaps(help);
+        clickClose(help);
+    });
+    runHelp(closeBox);
+    ASSERT_EQ(shown.size(), 2u);
+    for (helpDlg* help : shown)
+        EXPECT_FALSE(wxTopLevelWindows.Find(help)) << "Help was not destroyed";
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(m_dlg));
+}
+
+TEST_F(HelpTest, BothWindowsShowTheSameIcon)
+{
+    // The XPM's shape: header, 141 colours with "None" first, 32 rows.
+    const char* const* xpm = quillionIconXpm;
+    EXPECT_STREQ(xpm[0], "32 32 141 2");
+    EXPECT_NE(std::string(xpm[1]).find("c None"), std::string::npos);
+    for (int i = 2; i <= 141; ++i)
+        EXPECT_EQ(std::string(xpm[i]).find("None"), std::string::npos) << xpm[i];
+    for (int row = 0; row < 32; ++row)
+        EXPECT_EQ(std::strlen(xpm[142 + row]), 64u) << row;
+
+    {
+        BoxHook none;
+        open()->Show();
+    }
+    wxImage main;
+    runHelp([&](helpDlg* help) {
+        wxImage helpIcon = wxBitmap(help->GetIcon()).ConvertToImage();
+        main = wxBitmap(m_dlg->GetIcon()).ConvertToImage();
+        ASSERT_TRUE(main.IsOk());
+        EXPECT_EQ(main.GetSize(), wxSize(32, 32));
+        EXPECT_EQ(helpIcon.GetSize(), main.GetSize());
+        EXPECT_EQ(0, std::memcmp(helpIcon.GetData(), main.GetData(), 32 * 32 * 3));
+        closeBox(help);
+    });
+}
+
+} // namespace
