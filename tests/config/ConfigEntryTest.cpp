@@ -44,6 +44,11 @@ const GetCase getCases[] = {
     {"file without any line feed", "#define K 1\t// 1", "K", "null"},
 };
 
+void PrintTo(const GetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GetValueTest : public ::testing::TestWithParam<GetCase> {};
 
 TEST_P(GetValueTest, ReadsTheFirstEntry)
@@ -54,7 +59,7 @@ TEST_P(GetValueTest, ReadsTheFirstEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scanner, GetValueTest, ::testing::ValuesIn(getCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 struct SetCase {
     const char* name;
@@ -89,6 +94,11 @@ const SetCase setCases[] = {
     {"empty file stays empty", "", "K", "0", false, ""},
 };
 
+void PrintTo(const SetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SetValueTest : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(SetValueTest, RewritesTheFirstEntry)
@@ -105,7 +115,7 @@ TEST_P(SetValueTest, RewritesTheFirstEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scanner, SetValueTest, ::testing::ValuesIn(setCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(EntryAccess, MissingFileOrFolderGivesNullAndFalse)
 {

@@ -55,6 +55,11 @@ struct RowsCase {
     bool warns;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* os)
+{
+    *os << (c.value ? c.value : "missing");
+}
+
 class RowsEntryTest : public MainDialogTest, public ::testing::WithParamInterface<RowsCase> {};
 
 TEST_P(RowsEntryTest, ValidatesTheRowsEntry)
@@ -73,7 +78,8 @@ TEST_P(RowsEntryTest, ValidatesTheRowsEntry)
 INSTANTIATE_TEST_SUITE_P(Values, RowsEntryTest,
                          ::testing::Values(RowsCase{"0", "5", true}, RowsCase{"11", "10", false},
                                            RowsCase{"abc", "10", false}, RowsCase{nullptr, "10", false},
-                                           RowsCase{"01", "10", false}));
+                                           RowsCase{"01", "10", false}),
+                         [](const auto& info) { return caseName(info.param.value ? info.param.value : "missing"); });
 
 TEST_F(LoadTest, MultiStemRowIsTickedWhenAnyKeyIsOn)
 {

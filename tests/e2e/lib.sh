@@ -1,0 +1,51 @@
+# Helpers for tests that drive the real program in the X server of $DISPLAY.
+set -euo pipefail
+
+binary=$(realpath "$1")
+xclose=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+game=$(mktemp -d)
+started=()
+cleanup() {
+  for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$game"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+mkdir -p "$game/Dta/Quillion" "$game/@Quillion"
+"$here/scripts/default-config" > "$game/Dta/Quillion/ZRK_cfgActions.hpp"
+
+# start_program: runs the program in the add-on folder; sets $pid.
+start_program() {
+  (cd "$game/@Quillion" && exec "$binary") 2>"$game/stderr" &
+  pid=$!
+  started+=("$pid")
+}
+
+# wait_window NAME: prints the id of the visible window titled NAME.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window '$1'"
+}
+
+# press_return NAME: answers the box titled NAME with its default button.
+press_return() {
+  local id
+  id=$(wait_window "$1")
+  sleep 0.3
+  xdotool windowfocus --sync "$id" key --window "$id" Return
+}
+
+# wait_gone PID: waits until the process has ended.
+wait_gone() {
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  fail "process $1 still runs"
+}
