@@ -27,3 +27,4 @@ endif()
 
 add_executable(quillion WIN32 app/main.cpp)
 target_link_libraries(quillion PRIVATE quillion_gui)
+install(TARGETS quillion RUNTIME DESTINATION bin)
