@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace config {
 
@@ -15,10 +14,13 @@ bool readFile(const std::string& nativePath, FileBytes& out)
         return false;
 
     // The size is only a hint: the file may grow or shrink while we read.
-    struct stat st {};
     size_t capacity = 4096;
-    if (::fstat(fileno(f), &st) == 0 && st.st_size > 0)
-        capacity = static_cast<size_t>(st.st_size) + 1;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0)
+            capacity = static_cast<size_t>(size) + 1;
+        std::rewind(f);
+    }
 
     out.data.reset(new char[capacity]);
     out.size = 0;

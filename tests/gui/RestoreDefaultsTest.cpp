@@ -12,13 +12,14 @@ class RestoreTest : public MainDialogTest {
 protected:
     void SetUp() override
     {
+        m_realRestarter = EditActionsDlg::restarter;
         EditActionsDlg::restarter = [this](const std::string& executable) {
             restarts.push_back({executable, std::filesystem::current_path().string()});
         };
     }
     void TearDown() override
     {
-        EditActionsDlg::restarter = nullptr;
+        EditActionsDlg::restarter = m_realRestarter;
         MainDialogTest::TearDown();
     }
 
@@ -27,6 +28,9 @@ protected:
         std::string cwd;
     };
     std::vector<Restart> restarts;
+
+private:
+    std::function<void(const std::string&)> m_realRestarter;
 };
 
 TEST_F(RestoreTest, CancelChangesNothing)

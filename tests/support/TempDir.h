@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quillion-test-XXXXXX").string();
-        path_ = ::mkdtemp(&tmpl[0]);
+        std::random_device seed;
+        for (;;) {
+            path_ = std::filesystem::temp_directory_path() / ("quillion-test-" + std::to_string(seed()));
+            if (std::filesystem::create_directory(path_))
+                break;
+        }
     }
     ~TempDir()
     {
