@@ -3,7 +3,9 @@
 #include "platform/Filesystem.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 namespace config {
 
@@ -14,13 +16,12 @@ bool readFile(const std::string& nativePath, FileBytes& out)
         return false;
 
     // The size is only a hint: the file may grow or shrink while we read.
+    // (A folder has no size; reading it fails below.)
     size_t capacity = 4096;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size > 0)
-            capacity = static_cast<size_t>(size) + 1;
-        std::rewind(f);
-    }
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(nativePath, ec);
+    if (!ec && size > 0)
+        capacity = static_cast<size_t>(size) + 1;
 
     out.data.reset(new char[capacity]);
     out.size = 0;
