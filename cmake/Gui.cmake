@@ -25,6 +25,17 @@ if(NOT WIN32)
   target_link_libraries(quillion_gui PRIVATE PkgConfig::GTK3)
 endif()
 
-add_executable(quillion WIN32 app/main.cpp)
+if(WIN32)
+  # Process entry through the toolkit's WinMain, GUI subsystem; resources.
+  set(icon ${CMAKE_CURRENT_BINARY_DIR}/quillion.ico)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/resources/make_windows_icon ${icon}
+    DEPENDS resources/make_windows_icon resources/make_icon.py)
+  set_source_files_properties(resources/quillion.rc PROPERTIES OBJECT_DEPENDS ${icon})
+  add_executable(quillion WIN32 app/main.cpp resources/quillion.rc)
+  target_include_directories(quillion PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${wxWidgets_INCLUDE_DIRS})
+else()
+  add_executable(quillion app/main.cpp)
+endif()
 target_link_libraries(quillion PRIVATE quillion_gui)
 install(TARGETS quillion RUNTIME DESTINATION bin)

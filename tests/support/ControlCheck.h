@@ -3,7 +3,9 @@
 #include "dialogs/ControlTable.h"
 
 #include <gtest/gtest.h>
+#ifdef __WXGTK__
 #include <gtk/gtk.h>
+#endif
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -79,10 +81,12 @@ inline wxRect screenRect(wxWindow* w)
         EXPECT_LE(text.y, box.height) << w->GetName();
         return wxRect(box.x + (box.width - text.x) / 2, box.y + (box.height - text.y) / 2, text.x, text.y);
     }
+#ifdef __WXGTK__
     GtkAllocation a;
     gtk_widget_get_allocation(static_cast<GtkWidget*>(w->GetHandle()), &a);
     EXPECT_LE(a.width, w->GetSize().x) << w->GetName();
     EXPECT_LE(a.height, w->GetSize().y) << w->GetName();
+#endif
     return w->GetRect();
 }
 
