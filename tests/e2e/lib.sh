@@ -18,9 +18,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 mkdir -p "$game/Dta/Quillion" "$game/@Quillion"
 "$here/scripts/default-config" > "$game/Dta/Quillion/ZRK_cfgActions.hpp"
 
+# A Windows build runs under Wine, in a prefix of its own.
+runner=()
+if [[ "$binary" == *.exe ]]; then
+  runner=(wine)
+  export WINEPREFIX=${WINEPREFIX:-$(dirname "$binary")/wine-prefix} WINEDEBUG=-all
+fi
+
 # start_program: runs the program in the add-on folder; sets $pid.
 start_program() {
-  (cd "$game/@Quillion" && exec "$binary") 2>"$game/stderr" &
+  (cd "$game/@Quillion" && exec "${runner[@]}" "$binary") 2>"$game/stderr" &
   pid=$!
   started+=("$pid")
 }
