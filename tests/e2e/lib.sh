@@ -56,3 +56,24 @@ wait_gone() {
   for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   fail "process $1 still runs"
 }
+
+# restore_through_window: starts the program on a damaged file, answers the
+# report, clicks "Restore Defaults" and confirms both boxes; sets $main to
+# the old window and leaves $pid as the old process.
+restore_through_window() {
+  printf '#define ZRK_CfgActions_rows 3\r\n' > "$game/Dta/Quillion/ZRK_cfgActions.hpp"
+  start_program
+  press_return 'Fatal Error'
+  main=$(wait_window Quillion)
+  sleep 0.5
+  # "Restore Defaults" sits at (391, 17), 95 x 22, in the client area.
+  xdotool mousemove --window "$main" 438 28 click 1
+  press_return 'Restore Defaults'
+  press_return 'Done!'
+}
+
+# expect_defaults: the file holds exactly the default text.
+expect_defaults() {
+  [ "$(stat -c %s "$game/Dta/Quillion/ZRK_cfgActions.hpp")" = 9785 ] || fail "file size"
+  cmp -s "$game/Dta/Quillion/ZRK_cfgActions.hpp" <("$here/scripts/default-config") || fail "not the defaults"
+}
