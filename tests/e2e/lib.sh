@@ -7,8 +7,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 game=$(mktemp -d)
 started=()
+runner=()
 cleanup() {
   for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ ${#runner[@]} -eq 0 ] || wineserver -k 2>/dev/null || true
   rm -rf "$game"
 }
 trap cleanup EXIT
@@ -19,7 +21,6 @@ mkdir -p "$game/Dta/Quillion" "$game/@Quillion"
 "$here/scripts/default-config" > "$game/Dta/Quillion/ZRK_cfgActions.hpp"
 
 # A Windows build runs under Wine, in a prefix of its own.
-runner=()
 if [[ "$binary" == *.exe ]]; then
   runner=(wine)
   export WINEPREFIX=${WINEPREFIX:-$(dirname "$binary")/wine-prefix} WINEDEBUG=-all
