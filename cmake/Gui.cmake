@@ -31,9 +31,11 @@ if(WIN32)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/resources/make_windows_icon ${icon}
     DEPENDS resources/make_windows_icon resources/make_icon.py)
-  set_source_files_properties(resources/quillion.rc PROPERTIES OBJECT_DEPENDS ${icon})
+  set_source_files_properties(resources/quillion.rc PROPERTIES
+    OBJECT_DEPENDS "${icon};${CMAKE_CURRENT_SOURCE_DIR}/resources/quillion.manifest")
   add_executable(quillion WIN32 app/main.cpp resources/quillion.rc)
-  target_include_directories(quillion PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${wxWidgets_INCLUDE_DIRS})
+  target_include_directories(quillion PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/resources
+                             ${wxWidgets_INCLUDE_DIRS})
 else()
   add_executable(quillion app/main.cpp)
 endif()

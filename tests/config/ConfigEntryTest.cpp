@@ -3,7 +3,6 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -134,11 +133,11 @@ TEST(EntryAccess, BackslashPathIsRelativeToTheWorkingDirectory)
     std::filesystem::create_directories(dir.path() / "Dta" / "Quillion");
     std::filesystem::create_directory(dir.path() / "addon");
     dir.write("Dta/Quillion/ZRK_cfgActions.hpp", "#define K 1\n");
-    std::string old = std::filesystem::current_path().string();
-    ASSERT_EQ(::chdir((dir.path() / "addon").c_str()), 0);
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path() / "addon");
     std::string before = getValue("..\\Dta\\Quillion\\ZRK_cfgActions.hpp", "K");
     bool saved = setValue("..\\Dta\\Quillion\\ZRK_cfgActions.hpp", "K", "0");
-    ASSERT_EQ(::chdir(old.c_str()), 0);
+    std::filesystem::current_path(old);
     EXPECT_EQ(before, "1");
     EXPECT_TRUE(saved);
     EXPECT_EQ(readBytes(dir.file("Dta/Quillion/ZRK_cfgActions.hpp")), "#define K 0\r\n");

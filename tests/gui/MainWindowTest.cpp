@@ -1,7 +1,6 @@
 #include "gui/MainDialogFixture.h"
 #include "support/ControlCheck.h"
 
-#include <wx/display.h>
 
 namespace {
 
@@ -32,9 +31,9 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndTitled)
     EXPECT_FALSE(m_dlg->HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(m_dlg->HasFlag(wxMINIMIZE_BOX));
     EXPECT_TRUE(m_dlg->HasFlag(wxCLOSE_BOX));
-    const wxRect screen = wxDisplay(0u).GetGeometry();
-    EXPECT_NEAR(m_dlg->GetPosition().x, (screen.width - 595) / 2, 1);
-    EXPECT_NEAR(m_dlg->GetPosition().y, (screen.height - 340) / 2, 1);
+    const wxSize screen = wxGetDisplaySize();
+    EXPECT_NEAR(m_dlg->GetPosition().x, (screen.x - 595) / 2, 1);
+    EXPECT_NEAR(m_dlg->GetPosition().y, (screen.y - 340) / 2, 1);
     EXPECT_TRUE(m_dlg->GetIcon().IsOk());
 }
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 // Expects one message box with exactly this text, caption and icon, and
 // answers it with `answer` as the user would.

@@ -55,7 +55,7 @@ if group:
 manifest = b"".join(data(e) for e in entries(pefile.RESOURCE_TYPE["RT_MANIFEST"]))
 check(b"Microsoft.Windows.Common-Controls" in manifest and b'version="6.0.0.0"' in manifest,
       "common-controls 6 manifest")
-check(b'processorArchitecture="amd64"' in manifest or b"processorArchitecture='amd64'" in manifest,
+check(b'processorArchitecture="amd64"' in manifest and b'"x86"' not in manifest,
       "manifest for the executable's processor (amd64)")
 
 fixed = pe.VS_FIXEDFILEINFO[0]
@@ -73,7 +73,7 @@ for info in pe.FileInfo[0]:
     if info.Key == b"VarFileInfo":
         for var in info.Var:
             translations += [var.entry.get(b"Translation")]
-check(translations == [b"0x0409 0x04e4"], "translation %s" % translations)
+check(translations == ["0x0409 0x04e4"], "translation %s" % translations)
 fields = {"ProductName": "Quillion", "FileDescription": "A GUI editor for ArmA's action menu",
           "OriginalFilename": "quillion.exe", "ProductVersion": "0.1.1"}
 for key, value in fields.items():
