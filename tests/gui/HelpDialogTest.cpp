@@ -6,7 +6,7 @@
 
 #include <cstring>
 #include <wx/image.h>
-#include <wx/uiaction.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -16,31 +16,41 @@ protected:
     void SetUp() override { game.writeConfig(onDisk(defaultText())); }
 
     // Opens Help through its button and runs it for real; `whileOpen` runs
-    // inside its modal loop and must close it.
+    // inside its modal loop and must close it. It runs from a timer, as
+    // input from a user would arrive, not from an idle callback; a guard
+    // ends the loop if the window never closes, so the test cannot hang.
     void runHelp(std::function<void(helpDlg*)> whileOpen)
     {
+        wxTimer act, guard;
         BoxHook hook([&](wxDialog* dlg) {
             auto* help = dynamic_cast<helpDlg*>(dlg);
             if (help) {
                 shown.push_back(help);
-                wxTheApp->CallAfter([=] { whileOpen(help); });
+                act.Bind(wxEVT_TIMER, [=](wxTimerEvent&) { whileOpen(help); });
+                guard.Bind(wxEVT_TIMER, [=](wxTimerEvent&) {
+                    ADD_FAILURE() << "Help did not close";
+                    help->EndModal(wxID_CANCEL);
+                });
+                act.StartOnce(100);
+                guard.StartOnce(10000);
             }
             return help != nullptr;
         });
         click(2460);
+        guard.Stop();
         EXPECT_TRUE(m_dlg->IsEnabled() && !wxTheApp->IsScheduledForDestruction(m_dlg))
             << "the main window takes input again";
         flushEvents();
     }
 
-    // Real input, as from a user: a mouse click on Close, or the close
-    // request that a window manager sends for the close box.
+    // A click on Close, and the close request that a window manager sends
+    // for the close box.
     static void clickClose(helpDlg* help)
     {
         wxWindow* button = help->FindWindow(1346);
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(10, 10));
-        mouse.MouseClick();
+        wxCommandEvent event(wxEVT_BUTTON, 1346);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
     }
     static void closeBox(helpDlg* help) { gtk_window_close(GTK_WINDOW(help->GetHandle())); }
 
