@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,11 @@ struct Files {
         for (const char* s : stems)
             for (const char* suffix : {"_show", "_showWindow"})
                 loadKeys.push_back(std::string("ZRK_CfgActions_") + s + suffix);
-        saveEntries.push_back({"ZRK_CfgActions_rows", "5"});
-        for (size_t i = 1; i < loadKeys.size(); ++i)
-            if (i != 17 && i != 18) // "Gear" is read twice but written once
-                saveEntries.push_back({loadKeys[i], "1"});
+        // "Gear" is read twice but written once.
+        std::set<std::string> written;
+        for (const std::string& key : loadKeys)
+            if (written.insert(key).second)
+                saveEntries.push_back({key, key == "ZRK_CfgActions_rows" ? "5" : "1"});
     }
     ~Files() { fs::remove_all(dir); }
 };

@@ -4,6 +4,8 @@
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
 
+namespace {
+
 std::string displayText(const std::string& text)
 {
     std::string shown;
@@ -18,6 +20,8 @@ std::string displayText(const std::string& text)
     }
     return shown;
 }
+
+} // namespace
 
 int showMessage(const std::string& text, const std::string& caption, long style)
 {

@@ -7,6 +7,3 @@
 // as Latin-1 with control characters escaped: no byte can vanish or blank
 // the message because the locale cannot decode it.
 int showMessage(const std::string& text, const std::string& caption, long style);
-
-// The text as it appears in the box (exposed for tests).
-std::string displayText(const std::string& text);

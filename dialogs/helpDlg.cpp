@@ -4,7 +4,6 @@
 #include "resources/QuillionIcon.h"
 
 #include <wx/icon.h>
-#include <wx/stattext.h>
 
 const char* const* const Self_helpDlg_XPM = quillionIconXpm;
 

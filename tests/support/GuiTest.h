@@ -8,7 +8,6 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
