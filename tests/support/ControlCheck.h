@@ -7,13 +7,17 @@
 #include <gtk/gtk.h>
 #endif
 
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <vector>
 
 inline bool isKind(wxWindow* w, Kind kind)
@@ -67,19 +71,62 @@ void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N])
     }
 }
 
-// What a control covers on screen: a static text its text, anything else
-// what GTK really gave it (which must be no more than we asked for).
+// Where the text's pixels fall when drawn at (0, 0): the text's box is not
+// enough, since on Windows an auto-sized text is one pixel larger than its
+// lines and lines of the designed layout are closer together than that.
+inline wxRect inkOfText(const wxString& text, const wxFont& font)
+{
+    wxMemoryDC dc;
+    dc.SetFont(font);
+    const wxSize extent = dc.GetTextExtent(text);
+    const int pad = extent.y; // room for italic overhang on either side
+    wxBitmap bitmap(extent.x + 2 * pad, extent.y + 2 * pad, 24);
+    dc.SelectObject(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(text, pad, pad);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 255 || image.GetGreen(x, y) < 255 || image.GetBlue(x, y) < 255) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return wxRect();
+    return wxRect(left - pad, top - pad, right - left + 1, bottom - top + 1);
+}
+
+// What a control covers on screen: a static text the pixels of its text,
+// anything else what the toolkit really gave it (which must be no more than
+// we asked for).
 inline wxRect screenRect(wxWindow* w)
 {
     if (dynamic_cast<wxStaticText*>(w)) {
-        if (!w->HasFlag(wxST_NO_AUTORESIZE))
-            return wxRect(w->GetPosition(), w->GetBestSize());
-        // Centred in a fixed box: only the text itself counts.
-        wxSize text = w->GetTextExtent(w->GetLabel());
+        const wxString label = w->GetLabel();
+        wxRect ink = inkOfText(label, w->GetFont());
+        EXPECT_TRUE(label.empty() || !ink.IsEmpty()) << w->GetName() << " shows nothing";
+        if (!w->HasFlag(wxST_NO_AUTORESIZE)) {
+            ink.Offset(w->GetPosition());
+            return ink;
+        }
+        // Centred in a fixed box: the text itself must fit the box.
+        wxSize text = w->GetTextExtent(label);
         wxRect box = w->GetRect();
         EXPECT_LE(text.x, box.width) << w->GetName();
         EXPECT_LE(text.y, box.height) << w->GetName();
-        return wxRect(box.x + (box.width - text.x) / 2, box.y + (box.height - text.y) / 2, text.x, text.y);
+#ifdef __WXMSW__
+        const int top = 0; // Windows draws a centred text at the top of its box
+#else
+        const int top = (box.height - text.y) / 2;
+#endif
+        ink.Offset(box.x + (box.width - text.x) / 2, box.y + top);
+        return ink;
     }
 #ifdef __WXGTK__
     GtkAllocation a;

@@ -1,0 +1,35 @@
+#!/usr/bin/python3
+"""Writes Wine's Tahoma (regular and bold) without its bitmap strikes.
+
+Wine's Tahoma has Tahoma's own advance widths in its outlines, but it also
+carries bitmaps for 8 to 16 pixels whose glyphs are drawn wider (at the
+dialogs' 11 pixels "e" is 7 pixels instead of 6), and Wine measures texts
+with the bitmaps while drawing them from the outlines when it smooths them.
+Without the bitmaps, measuring and drawing agree and texts come out at
+Tahoma's widths. A one-instruction hinting program keeps FreeType from
+switching to its auto-hinter, which widens glyphs much as the bitmaps do.
+
+    outline_tahoma.py SOURCE_FOLDER TARGET_FOLDER
+"""
+import sys
+
+from fontTools.ttLib import TTFont, newTable
+from fontTools.ttLib.tables import ttProgram
+
+
+def outline_only(source, target):
+    font = TTFont(source)
+    for tag in ("EBDT", "EBLC", "BDF "):
+        if tag in font:
+            del font[tag]
+    prep = newTable("prep")
+    prep.program = ttProgram.Program()
+    prep.program.fromAssembly(["PUSHB[ ]", "0", "POP[ ]"])
+    font["prep"] = prep
+    font.save(target)
+
+
+if __name__ == "__main__":
+    source_folder, target_folder = sys.argv[1:3]
+    for name in ("tahoma.ttf", "tahomabd.ttf"):
+        outline_only(f"{source_folder}/{name}", f"{target_folder}/{name}")
