@@ -91,7 +91,9 @@ inline wxRect inkOfText(const wxString& text, const wxFont& font)
     int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) < 255 || image.GetGreen(x, y) < 255 || image.GetBlue(x, y) < 255) {
+            // Half dark or more: the faint fringe that smoothing adds is
+            // seen by nobody when it touches a neighbour's border.
+            if (std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 128) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);

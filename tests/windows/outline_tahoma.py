@@ -8,6 +8,7 @@ with the bitmaps while drawing them from the outlines when it smooths them.
 Without the bitmaps, measuring and drawing agree and texts come out at
 Tahoma's widths. A one-instruction hinting program keeps FreeType from
 switching to its auto-hinter, which widens glyphs much as the bitmaps do.
+Text is smoothed at every size, as unhinted outlines look ragged without.
 
     outline_tahoma.py SOURCE_FOLDER TARGET_FOLDER
 """
@@ -26,6 +27,8 @@ def outline_only(source, target):
     prep.program = ttProgram.Program()
     prep.program.fromAssembly(["PUSHB[ ]", "0", "POP[ ]"])
     font["prep"] = prep
+    # The size ranges that forbade smoothing were meant for the bitmaps.
+    font["gasp"].gaspRange = {0xFFFF: 0x0003}  # grid-fit and smooth at every size
     font.save(target)
 
 
