@@ -88,17 +88,22 @@ inline wxRect inkOfText(const wxString& text, const wxFont& font)
     dc.DrawText(text, pad, pad);
     dc.SelectObject(wxNullBitmap);
     const wxImage image = bitmap.ConvertToImage();
+    // Half dark or more counts: the faint fringe that smoothing adds is seen
+    // by nobody when it touches a neighbour's border.
+    auto dark = [&image](int x, int y) {
+        return std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 128;
+    };
     int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            // Half dark or more: the faint fringe that smoothing adds is
-            // seen by nobody when it touches a neighbour's border.
-            if (std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 128) {
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (dark(x, y)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
+        }
+    }
     if (right < 0)
         return wxRect();
     return wxRect(left - pad, top - pad, right - left + 1, bottom - top + 1);

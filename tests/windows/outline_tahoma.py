@@ -2,9 +2,9 @@
 """Writes Wine's Tahoma (regular and bold) without its bitmap strikes.
 
 Wine's Tahoma has Tahoma's own advance widths in its outlines, but it also
-carries bitmaps for 8 to 16 pixels whose glyphs are drawn wider (at the
-dialogs' 11 pixels "e" is 7 pixels instead of 6), and Wine measures texts
-with the bitmaps while drawing them from the outlines when it smooths them.
+carries bitmaps for 8 to 16 pixels whose glyphs are wider (at the dialogs'
+11 pixels "e" takes 7 pixels, its outline 6), and Wine measures texts with
+the bitmaps while it draws them from the outlines when it smooths them.
 Without the bitmaps, measuring and drawing agree and texts come out at
 Tahoma's widths. A one-instruction hinting program keeps FreeType from
 switching to its auto-hinter, which widens glyphs much as the bitmaps do.
