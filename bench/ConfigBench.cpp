@@ -1,5 +1,7 @@
 // Speed of entry access. Goals: getValue on the large file reaches at least
-// half the throughput of BM_ReadLimit; BM_SaveCycle stays under 100 ms.
+// half the throughput of BM_ReadLimit; BM_SaveCycle (the Save button's
+// work) takes at most 1.5 times BM_WriteLimit, the floor of any durable
+// save; BM_LoadCycle (the window's loading) at most 3 times BM_ReadSmall.
 #include "config/ConfigEntry.h"
 #include "config/DefaultConfig.h"
 #include "config/TextFile.h"
@@ -8,8 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,6 +67,12 @@ struct Files {
     ~Files() { fs::remove_all(dir); }
 };
 
+std::string readWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 Files& files()
 {
     static Files f;
@@ -110,18 +121,47 @@ void BM_SetValueSmall(benchmark::State& state)
         benchmark::DoNotOptimize(setValue(files().small, "ZRK_CfgActions_WeaponOnBack_showWindow", "0"));
 }
 
+// One open, read and close of the default file.
+void BM_ReadSmall(benchmark::State& state)
+{
+    const std::string& path = files().small;
+    for (auto _ : state) {
+        char buf[16384];
+        int fd = ::open(path.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buf, sizeof buf));
+        ::close(fd);
+        benchmark::ClobberMemory();
+    }
+}
+
+// A new file in the same folder, the default file's bytes, flushed, closed
+// and renamed over a file: nothing else.
+void BM_WriteLimit(benchmark::State& state)
+{
+    const std::string bytes = readWhole(files().small);
+    const std::string tmp = (files().dir / "limit.tmp").string();
+    const std::string target = (files().dir / "limit.hpp").string();
+    for (auto _ : state) {
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+        std::rename(tmp.c_str(), target.c_str());
+    }
+}
+
+// The window's loading: 61 values from one reading.
 void BM_LoadCycle(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const std::string& key : files().loadKeys)
-            benchmark::DoNotOptimize(getValue(files().small, key));
+        benchmark::DoNotOptimize(getValues(files().small, files().loadKeys));
 }
 
+// The Save button: 59 entries, one replace.
 void BM_SaveCycle(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const auto& [key, value] : files().saveEntries)
-            benchmark::DoNotOptimize(setValue(files().small, key, value));
+        benchmark::DoNotOptimize(setValues(files().small, files().saveEntries));
 }
 
 } // namespace
@@ -131,7 +171,9 @@ BENCHMARK(BM_GetValueLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetValueLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GetValueSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetValueSmall)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadCycle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSmall)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadCycle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteLimit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveCycle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -3,10 +3,11 @@
 #include "config/TextFile.h"
 #include "platform/Filesystem.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -14,28 +15,55 @@ namespace {
 struct Entry {
     size_t keyEnd = 0;  // one past the key's last character
     size_t lineEnd = 0; // the line feed that ends the entry's line
-    std::string value;
 };
+
+// A key is the second word of a line: it can hold no separator.
+bool usableKey(const std::string& key)
+{
+    return !key.empty() && key.find_first_of(" \t\n") == std::string::npos;
+}
 
 const char* findByte(const char* from, const char* to, char c)
 {
     return static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(to - from)));
 }
 
+// The value of an entry whose key ends at `after` on a line whose line feed
+// is `lf`: what follows the line's second space up to a tab or the line
+// end, spaces left out. After a tab-ended key, the next space starts it.
+std::string entryValue(const char* after, const char* lf)
+{
+    const char* valueStart = lf;
+    if (*after == ' ') {
+        valueStart = after + 1;
+    } else if (*after == '\t') {
+        const char* next = findByte(after, lf, ' ');
+        valueStart = next ? next + 1 : lf;
+    }
+    const char* valueEnd = findByte(valueStart, lf, '\t');
+    if (!valueEnd) {
+        valueEnd = lf;
+        if (valueEnd > valueStart && valueEnd[-1] == '\r')
+            --valueEnd;
+    }
+    std::string value;
+    for (const char* p = valueStart; p < valueEnd; ++p)
+        if (*p != ' ')
+            value += *p;
+    return value;
+}
+
 // A line is an entry for `key` when its second word is the key: the key
 // starts right behind the line's first space and ends at a space, a tab or
-// the line end; the line must end with a line feed. The value is what
-// follows the line's second space up to a tab or the line end, spaces left
-// out. Rather than walking every byte through a state machine, a
-// Boyer-Moore-Horspool search finds the key's occurrences and only those
-// are checked: this keeps lookups close to the speed of reading the file.
+// the line end; the line must end with a line feed. Rather than walking
+// every byte through a state machine, a Boyer-Moore-Horspool search finds
+// the key's occurrences and only those are checked: this keeps lookups of
+// one key close to the speed of reading the file.
 //
 // The bytes are raw: a CR directly before an LF belongs to the line end,
 // any other CR is an ordinary character.
 bool findEntry(std::string_view raw, const std::string& key, Entry& out)
 {
-    if (key.empty())
-        return false;
     const char* begin = raw.data();
     const char* end = begin + raw.size();
     const std::boyer_moore_horspool_searcher<std::string::const_iterator> search(key.begin(), key.end());
@@ -79,48 +107,128 @@ bool findEntry(std::string_view raw, const std::string& key, Entry& out)
         const char* lf = findByte(after, end, '\n');
         if (!lf)
             return false;
-
-        const char* valueStart = lf;
-        if (c == ' ') {
-            valueStart = after + 1;
-        } else if (c == '\t') {
-            // The tab skips the rest of the key's word; the next space starts the value.
-            const char* next = findByte(after, lf, ' ');
-            valueStart = next ? next + 1 : lf;
-        }
-        const char* valueEnd = findByte(valueStart, lf, '\t');
-        if (!valueEnd) {
-            valueEnd = lf;
-            if (valueEnd > valueStart && valueEnd[-1] == '\r')
-                --valueEnd;
-        }
-        out.value.clear();
-        for (const char* p = valueStart; p < valueEnd; ++p)
-            if (*p != ' ')
-                out.value += *p;
         out.keyEnd = static_cast<size_t>(after - begin);
         out.lineEnd = static_cast<size_t>(lf - begin);
         return true;
     }
 }
 
+// Walks the complete lines of `raw` in order and hands each line's key (its
+// second word, by the rules above) to `visit` with the key's end and the
+// line feed's offset. Lines without a key are skipped; `visit` returns
+// false to stop. This is the one-pass form for many keys at once.
+template <class Visit>
+void forEachKeyedLine(std::string_view raw, Visit visit)
+{
+    const char* begin = raw.data();
+    const char* end = begin + raw.size();
+    for (const char* line = begin; line < end;) {
+        const char* lf = findByte(line, end, '\n');
+        if (!lf)
+            return;
+        const char* space = findByte(line, lf, ' ');
+        if (space) {
+            const char* keyStart = space + 1;
+            const char* keyEnd = keyStart;
+            while (keyEnd < lf && *keyEnd != ' ' && *keyEnd != '\t')
+                ++keyEnd;
+            if (keyEnd == lf && keyEnd > keyStart && keyEnd[-1] == '\r')
+                --keyEnd; // the CR of a CR LF line end
+            if (keyEnd > keyStart &&
+                !visit(std::string_view(keyStart, static_cast<size_t>(keyEnd - keyStart)),
+                       static_cast<size_t>(keyEnd - begin), static_cast<size_t>(lf - begin)))
+                return;
+        }
+        line = lf + 1;
+    }
+}
+
+// The distinct usable keys of a batch, each with a slot for its entry.
+class KeySlots {
+public:
+    template <class KeyOf>
+    KeySlots(size_t count, KeyOf keyOf) : slotOf_(count, none)
+    {
+        index_.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& key = keyOf(i);
+            if (!usableKey(key))
+                continue;
+            auto it = index_.emplace(std::string_view(key), entries_.size()).first;
+            if (it->second == entries_.size())
+                entries_.emplace_back();
+            slotOf_[i] = it->second;
+        }
+    }
+
+    // Finds the first entry of every key in `raw`, forgetting earlier finds.
+    void locate(std::string_view raw)
+    {
+        for (Slot& s : entries_)
+            s.found = false;
+        size_t left = entries_.size();
+        if (left == 0)
+            return;
+        forEachKeyedLine(raw, [&](std::string_view key, size_t keyEnd, size_t lineEnd) {
+            auto it = index_.find(key);
+            if (it != index_.end() && !entries_[it->second].found) {
+                entries_[it->second] = {true, {keyEnd, lineEnd}};
+                --left;
+            }
+            return left > 0;
+        });
+    }
+
+    // The entry of the i-th key of the batch, or null.
+    Entry* entry(size_t i)
+    {
+        size_t slot = slotOf_[i];
+        return slot != none && entries_[slot].found ? &entries_[slot].entry : nullptr;
+    }
+
+    // Moves the entries behind `from` by `delta` bytes after a splice.
+    void shift(size_t from, std::ptrdiff_t delta)
+    {
+        for (Slot& s : entries_) {
+            if (s.found && s.entry.keyEnd > from) {
+                s.entry.keyEnd += delta;
+                s.entry.lineEnd += delta;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t none = static_cast<size_t>(-1);
+    struct Slot {
+        bool found = false;
+        Entry entry;
+    };
+    std::unordered_map<std::string_view, size_t> index_;
+    std::vector<Slot> entries_;
+    std::vector<size_t> slotOf_;
+};
+
+bool readConfig(const std::string& path, platform::FileBytes& bytes)
+{
+    return platform::readRegularFile(platform::nativePath(path), bytes);
+}
+
 } // namespace
 
 std::string getValue(std::string path, std::string key)
 {
-    config::FileBytes bytes;
+    platform::FileBytes bytes;
     Entry entry;
-    if (!config::readFile(platform::nativePath(path), bytes) || !findEntry(bytes.view(), key, entry))
+    if (!usableKey(key) || !readConfig(path, bytes) || !findEntry(bytes.view(), key, entry))
         return "null";
-    return entry.value;
+    return entryValue(bytes.data.get() + entry.keyEnd, bytes.data.get() + entry.lineEnd);
 }
 
 bool setValue(std::string path, std::string key, std::string value)
 {
-    const std::string native = platform::nativePath(path);
-    config::FileBytes bytes;
+    platform::FileBytes bytes;
     Entry entry;
-    if (!config::readFile(native, bytes) || !findEntry(bytes.view(), key, entry))
+    if (!usableKey(key) || !readConfig(path, bytes) || !findEntry(bytes.view(), key, entry))
         return false;
 
     // Head up to the key, one space, the new value, then the rest from the
@@ -132,5 +240,74 @@ bool setValue(std::string path, std::string key, std::string value)
     text += ' ';
     config::appendTextAsDisk(text, value);
     config::appendRawAsDisk(text, raw.substr(entry.lineEnd));
-    return platform::replaceFile(native, text);
+    return platform::replaceFile(platform::nativePath(path), text);
+}
+
+std::vector<std::string> getValues(std::string path, const std::vector<std::string>& keys)
+{
+    std::vector<std::string> values(keys.size(), "null");
+    platform::FileBytes bytes;
+    if (!readConfig(path, bytes))
+        return values;
+    KeySlots slots(keys.size(), [&](size_t i) -> const std::string& { return keys[i]; });
+    slots.locate(bytes.view());
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (const Entry* e = slots.entry(i))
+            values[i] = entryValue(bytes.data.get() + e->keyEnd, bytes.data.get() + e->lineEnd);
+    return values;
+}
+
+std::vector<bool> setValues(std::string path, const std::vector<std::pair<std::string, std::string>>& edits,
+                            std::string* why)
+{
+    std::vector<bool> applied(edits.size(), false);
+    if (why)
+        why->clear();
+    platform::FileBytes bytes;
+    if (!readConfig(path, bytes))
+        return applied;
+
+    // Every rewrite turns all line ends into CR LF, which changes no entry;
+    // doing that first lets each edit below be a splice of one line.
+    std::string text;
+    text.reserve(bytes.size + bytes.size / 16 + 64);
+    config::appendRawAsDisk(text, bytes.view());
+    KeySlots slots(edits.size(), [&](size_t i) -> const std::string& { return edits[i].first; });
+    slots.locate(text);
+
+    bool changed = false;
+    std::string line;
+    for (size_t i = 0; i < edits.size(); ++i) {
+        Entry* e = slots.entry(i);
+        if (!e)
+            continue;
+        // The old tail runs through the line's CR LF; the new one is
+        // " value" and a CR LF of its own.
+        const std::string& value = edits[i].second;
+        line.assign(1, ' ');
+        config::appendTextAsDisk(line, value);
+        line += "\r\n";
+        size_t from = e->keyEnd;
+        size_t oldLength = e->lineEnd + 1 - from;
+        text.replace(from, oldLength, line);
+        applied[i] = changed = true;
+        if (value.find('\n') != std::string::npos) {
+            // The value brought lines of its own, which may hold entries
+            // that come before the ones we knew.
+            slots.locate(text);
+        } else {
+            e->lineEnd = from + line.size() - 1;
+            slots.shift(from, static_cast<std::ptrdiff_t>(line.size()) - static_cast<std::ptrdiff_t>(oldLength));
+        }
+    }
+    if (!changed)
+        return applied;
+
+    std::string reason;
+    if (!platform::replaceFile(platform::nativePath(path), text, &reason)) {
+        std::fill(applied.begin(), applied.end(), false);
+        if (why)
+            *why = reason;
+    }
+    return applied;
 }

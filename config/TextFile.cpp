@@ -2,43 +2,9 @@
 
 #include "platform/Filesystem.h"
 
-#include <cstdio>
-#include <cstdint>
 #include <cstring>
-#include <filesystem>
 
 namespace config {
-
-bool readFile(const std::string& nativePath, FileBytes& out)
-{
-    std::FILE* f = std::fopen(nativePath.c_str(), "rb");
-    if (!f)
-        return false;
-
-    // The size is only a hint: the file may grow or shrink while we read.
-    // (A folder has no size; reading it fails below.)
-    size_t capacity = 4096;
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(nativePath, ec);
-    if (!ec && size > 0)
-        capacity = static_cast<size_t>(size) + 1;
-
-    out.data.reset(new char[capacity]);
-    out.size = 0;
-    for (;;) {
-        out.size += std::fread(out.data.get() + out.size, 1, capacity - out.size, f);
-        if (out.size < capacity)
-            break;
-        std::unique_ptr<char[]> bigger(new char[capacity * 2]);
-        std::memcpy(bigger.get(), out.data.get(), out.size);
-        out.data = std::move(bigger);
-        capacity *= 2;
-    }
-    // Reading a folder "opens" on POSIX and then fails here.
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
 
 void appendRawAsDisk(std::string& out, std::string_view raw)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,17 +8,6 @@
 // runtime's text mode would stop reading at a Ctrl-Z byte, and POSIX has no
 // text mode at all.
 namespace config {
-
-// The raw bytes of a whole file. Left uninitialised before reading, since
-// zero-filling a large buffer costs as much as reading it.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-    std::string_view view() const { return {data.get(), size}; }
-};
-
-// False when the file cannot be opened or read (a folder included).
-bool readFile(const std::string& nativePath, FileBytes& out);
 
 // Appends raw file bytes with their line ends as text mode writes them:
 // a CR LF pair stays, a bare LF becomes CR LF, a lone CR stays.

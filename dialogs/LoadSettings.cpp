@@ -6,17 +6,36 @@
 #include "dialogs/MessageBox.h"
 
 #include <algorithm>
+#include <map>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 
 namespace {
 
+// Every value loading looks at, read from one reading of the file.
+std::map<std::string, std::string> readSettings()
+{
+    std::vector<std::string> keys{rowsKey};
+    for (const ActionRow& action : actionCatalogue)
+        for (const char* stem : action.stems)
+            for (const char* suffix : {"_show", "_showWindow"})
+                keys.push_back(flagKey(stem, suffix));
+    std::vector<std::string> values = getValues(cfgFile, keys);
+    std::map<std::string, std::string> settings;
+    for (size_t i = 0; i < keys.size(); ++i)
+        settings.emplace(keys[i], values[i]);
+    return settings;
+}
+
 // Collects the values that could not be used, for one report at the end.
 struct LoadReport {
     const std::string header = cfgName + " is corrupted!\nIt is recommended you RESTORE DEFAULTS.\n\n";
     std::string text = header;
     int badValues = 0;
+    const std::map<std::string, std::string> settings = readSettings();
+
+    const std::string& setting(const std::string& key) const { return settings.at(key); }
 
     void bad(const std::string& key, const std::string& value)
     {
@@ -27,7 +46,7 @@ struct LoadReport {
     // True for "1", false for "0" and, reported, for anything else.
     bool flag(const std::string& key)
     {
-        std::string value = getValue(cfgFile, key);
+        const std::string& value = setting(key);
         if (value == "1")
             return true;
         if (value != "0")
@@ -42,7 +61,7 @@ void EditActionsDlg::loadSettings()
 {
     LoadReport report;
 
-    const std::string rows = getValue(cfgFile, rowsKey);
+    const std::string rows = report.setting(rowsKey);
     static const char* const validRows[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     if (std::find(std::begin(validRows), std::end(validRows), rows) != std::end(validRows)) {
         int n = std::stoi(rows);

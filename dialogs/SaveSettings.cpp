@@ -5,25 +5,20 @@
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/MessageBox.h"
 
+#include <utility>
+#include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 
 namespace {
 
-struct SaveReport {
-    const std::string header = "There was an error while saving to " + cfgName +
-                               "!\nIt is recommended you RESTORE DEFAULTS.\n\n";
-    std::string text = header;
-    int failedWrites = 0;
+// The entries of one save, in the order they are written; the file is
+// rewritten once, at the end, with all of them.
+struct SaveBatch {
+    std::vector<std::pair<std::string, std::string>> edits;
 
-    void write(const std::string& key, const std::string& value)
-    {
-        if (!setValue(cfgFile, key, value)) {
-            text += "Entry " + key + " not found! Unable to update its value!\n";
-            ++failedWrites;
-        }
-    }
+    void write(const std::string& key, const std::string& value) { edits.emplace_back(key, value); }
 };
 
 const char* flagValue(const wxCheckBox* box)
@@ -35,7 +30,7 @@ const char* flagValue(const wxCheckBox* box)
 
 void EditActionsDlg::saveBtnClick(wxCommandEvent&)
 {
-    SaveReport report;
+    SaveBatch batch;
 
     // Every key of a multi-stem row gets its check box's value.
     for (size_t row = 0; row < actionCatalogue.size(); ++row) {
@@ -44,10 +39,10 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
             continue;
         const char* show = flagValue(m_rowBoxes[row].show);
         for (const char* stem : action.stems)
-            report.write(flagKey(stem, "_show"), show);
+            batch.write(flagKey(stem, "_show"), show);
         const char* perm = flagValue(m_rowBoxes[row].perm);
         for (const char* stem : action.stems)
-            report.write(flagKey(stem, "_showWindow"), perm);
+            batch.write(flagKey(stem, "_showWindow"), perm);
     }
 
     int rows = m_rowsChoice->GetSelection() + 1;
@@ -58,23 +53,45 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
         rows = 1;
         m_rowsChoice->SetSelection(0);
     }
-    report.write(rowsKey, std::to_string(rows));
+    batch.write(rowsKey, std::to_string(rows));
 
     for (size_t row = 0; row < actionCatalogue.size(); ++row) {
         const ActionRow& action = actionCatalogue[row];
         if (action.stems.size() != 1)
             continue;
-        report.write(flagKey(action.stems[0], "_show"), flagValue(m_rowBoxes[row].show));
-        report.write(flagKey(action.stems[0], "_showWindow"), flagValue(m_rowBoxes[row].perm));
+        batch.write(flagKey(action.stems[0], "_show"), flagValue(m_rowBoxes[row].show));
+        batch.write(flagKey(action.stems[0], "_showWindow"), flagValue(m_rowBoxes[row].perm));
     }
 
-    if (report.text != report.header && report.failedWrites > 58)
+    std::string why;
+    const std::vector<bool> written = setValues(cfgFile, batch.edits, &why);
+    if (!why.empty()) {
+        // The entries are there but the file could not be replaced: say
+        // why, rather than blame the file's content.
+        showMessage("Could not write to " + cfgFile + " !\n" + why +
+                        ".\n\nThe file was left as it was; nothing has been saved.",
+                    "Fatal Error", wxOK | wxICON_ERROR);
+        return;
+    }
+
+    const std::string header = "There was an error while saving to " + cfgName +
+                               "!\nIt is recommended you RESTORE DEFAULTS.\n\n";
+    std::string report = header;
+    int failedWrites = 0;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]) {
+            report += "Entry " + batch.edits[i].first + " not found! Unable to update its value!\n";
+            ++failedWrites;
+        }
+    }
+
+    if (report != header && failedWrites > 58)
         showMessage("Could not write to " + cfgName +
                         " !\nThe file is most likely corrputed or missing.\n\nIt is recommended you RESTORE "
                         "DEFAULTS to re-create it.",
                     "Fatal Error", wxOK | wxICON_ERROR);
-    else if (report.text != report.header)
-        showMessage(report.text, "Fatal Error", wxOK | wxICON_ERROR);
+    else if (report != header)
+        showMessage(report, "Fatal Error", wxOK | wxICON_ERROR);
     else
         showMessage("Save successful!\n\nIf you have ArmA running you must restart it for the changes to take effect.",
                     "Saved!", wxOK | wxICON_INFORMATION);

@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,11 +37,147 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
+// Closes a descriptor when it goes out of scope.
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+};
+
+// Names our temporary files get: ".<file>.tmp-<pid>-<random>". The pid
+// tells a later replace whether the writer is still alive.
+std::string tempPrefix(const std::string& base)
+{
+    return "." + base + ".tmp-";
+}
+
+std::string tempName(const std::string& base)
+{
+    static std::mt19937 rng(std::random_device{}());
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "%ld-%08x", static_cast<long>(::getpid()), static_cast<unsigned>(rng()));
+    return tempPrefix(base) + tail;
+}
+
+// A writer killed between naming its file and renaming it leaves the name;
+// remove those of writers that are gone.
+void removeStaleTemps(int dirFd, const std::string& base)
+{
+    int dupFd = ::dup(dirFd);
+    if (dupFd < 0)
+        return;
+    DIR* dir = ::fdopendir(dupFd);
+    if (!dir) {
+        ::close(dupFd);
+        return;
+    }
+    const std::string prefix = tempPrefix(base);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        char* end = nullptr;
+        long pid = std::strtol(e->d_name + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '-')
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlinkat(dirFd, e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Sets what the new file must carry over from the old one, or the mode a
+// newly created file would get.
+int adoptModeAndOwner(int fd, bool exists, const struct stat& st)
+{
+    if (exists) {
+        if (::fchmod(fd, st.st_mode & 07777) != 0)
+            return errno;
+        if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+            return errno;
+        return 0;
+    }
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) != 0 ? errno : 0;
+}
+
+// Gives the unnamed file at `fd` the name `name` in the folder.
+int nameUnnamed(int fd, int dirFd, const std::string& name)
+{
+    // Through /proc any user may link it; AT_EMPTY_PATH needs a capability.
+    char procPath[64];
+    std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
+    if (::linkat(AT_FDCWD, procPath, dirFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    int err = errno;
+    if (::linkat(fd, "", dirFd, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    return err;
+}
+
+// The folder refuses new files: write over the old bytes, cut the file to
+// the new length and flush it. Not atomic, but the only way left.
+bool writeInPlace(const std::string& target, const std::string& bytes, std::string* why)
+{
+    Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (fd.fd < 0)
+        return fail(why, errno);
+    if (!writeAll(fd.fd, bytes.data(), bytes.size()))
+        return fail(why, errno);
+    if (::ftruncate(fd.fd, static_cast<off_t>(bytes.size())) != 0)
+        return fail(why, errno);
+    if (::fsync(fd.fd) != 0)
+        return fail(why, errno);
+    int rc = ::close(fd.fd);
+    fd.fd = -1;
+    return rc == 0 || fail(why, errno);
+}
+
 } // namespace
 
 bool makeDirectory(const std::string& path)
 {
     return ::mkdir(path.c_str(), 0777) == 0;
+}
+
+bool readRegularFile(const std::string& path, FileBytes& out)
+{
+    // Look before opening: opening a FIFO blocks and some devices act on open.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // It may have been swapped for something else meanwhile.
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+
+    // The size is only a hint: the file may grow or shrink while we read.
+    size_t capacity = static_cast<size_t>(st.st_size) + 1;
+    out.data.reset(new char[capacity]);
+    out.size = 0;
+    for (;;) {
+        ssize_t n = ::read(fd.fd, out.data.get() + out.size, capacity - out.size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        out.size += static_cast<size_t>(n);
+        if (out.size == capacity) {
+            std::unique_ptr<char[]> bigger(new char[capacity * 2]);
+            std::memcpy(bigger.get(), out.data.get(), out.size);
+            out.data = std::move(bigger);
+            capacity *= 2;
+        }
+    }
 }
 
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* why)
@@ -65,43 +205,63 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     std::string::size_type slash = target.rfind('/');
     std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string tmpl = (slash == std::string::npos ? std::string() : dir) + "." + base + ".XXXXXX";
-
-    int fd = ::mkstemp(&tmpl[0]);
-    if (fd < 0)
+    Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.fd < 0)
         return fail(why, errno);
+    removeStaleTemps(dirFd.fd, base);
 
-    int err = 0;
-    if (exists) {
-        if (::fchmod(fd, st.st_mode & 07777) != 0)
-            err = errno;
-        else if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
-            err = errno;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, 0666 & ~mask) != 0)
-            err = errno;
+    // Unnamed first, so that nothing is left if we die while writing.
+    std::string name;
+    Fd fd(::openat(dirFd.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    bool unnamed = fd.fd >= 0;
+    if (!unnamed) {
+        int err = errno;
+        if (err == EACCES || err == EPERM) {
+            // A folder we may not add to; the file itself may still be written.
+            if (exists)
+                return writeInPlace(target, bytes, why);
+            return fail(why, err);
+        }
+        if (err != EOPNOTSUPP && err != EISDIR && err != EINVAL)
+            return fail(why, err);
+        // This file system has no unnamed files: a named one it is.
+        for (int tries = 0; fd.fd < 0 && tries < 100; ++tries) {
+            name = tempName(base);
+            fd.fd = ::openat(dirFd.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd.fd < 0 && errno != EEXIST)
+                return fail(why, errno);
+        }
+        if (fd.fd < 0)
+            return fail(why, EEXIST);
     }
-    if (!err && !writeAll(fd, bytes.data(), bytes.size()))
+
+    int err = adoptModeAndOwner(fd.fd, exists, st);
+    if (!err && !writeAll(fd.fd, bytes.data(), bytes.size()))
         err = errno;
-    if (!err && ::fsync(fd) != 0)
+    if (!err && ::fsync(fd.fd) != 0)
         err = errno;
-    if (::close(fd) != 0 && !err)
+    if (!err && unnamed) {
+        err = EEXIST;
+        for (int tries = 0; err == EEXIST && tries < 100; ++tries) {
+            name = tempName(base);
+            err = nameUnnamed(fd.fd, dirFd.fd, name);
+        }
+        if (err)
+            name.clear(); // nothing to remove
+    }
+    if (::close(fd.fd) != 0 && !err)
         err = errno;
-    if (!err && ::rename(tmpl.c_str(), target.c_str()) != 0)
+    fd.fd = -1;
+    if (!err && ::renameat(dirFd.fd, name.c_str(), dirFd.fd, base.c_str()) != 0)
         err = errno;
     if (err) {
-        ::unlink(tmpl.c_str());
+        if (!name.empty())
+            ::unlinkat(dirFd.fd, name.c_str(), 0);
         return fail(why, err);
     }
 
     // Make the rename itself durable; the new file is in place either way.
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    ::fsync(dirFd.fd);
     return true;
 }
 

@@ -41,6 +41,11 @@ const GetCase getCases[] = {
     {"binary bytes and NULs are ordinary", "\0\xff #define\n#define K \x01\0\x02\n"s, "K", "\x01\0\x02"s},
     {"empty file", "", "K", "null"},
     {"file without any line feed", "#define K 1\t// 1", "K", "null"},
+    // A key is one word: with a separator in it, it can match nothing.
+    {"key with a space matches nothing", "#define  K\t\tabc\n", " K", "null"},
+    {"key with a tab matches nothing", "#define K\tx 1\n", "K\tx", "null"},
+    {"key with a line feed matches nothing", "#define K\n#define K 1\n", "K\n", "null"},
+    {"empty key matches nothing", "#define  1\n", "", "null"},
 };
 
 void PrintTo(const GetCase& c, std::ostream* os)
@@ -54,7 +59,9 @@ TEST_P(GetValueTest, ReadsTheFirstEntry)
 {
     TempDir dir;
     const GetCase& c = GetParam();
-    EXPECT_EQ(getValue(dir.write("cfg.hpp", c.file), c.key), c.expected) << c.name;
+    std::string path = dir.write("cfg.hpp", c.file);
+    EXPECT_EQ(getValue(path, c.key), c.expected) << c.name;
+    EXPECT_EQ(getValues(path, {c.key}), std::vector<std::string>{c.expected}) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scanner, GetValueTest, ::testing::ValuesIn(getCases),
@@ -91,6 +98,10 @@ const SetCase setCases[] = {
     {"missing key leaves the bytes", "#define L 1\n", "K", "0", false, "#define L 1\n"},
     {"last line without line feed leaves the bytes", "a\n#define K 1", "K", "0", false, "a\n#define K 1"},
     {"empty file stays empty", "", "K", "0", false, ""},
+    {"key with a space rewrites nothing", "#define  K\t\tabc\n", " K", "10", false, "#define  K\t\tabc\n"},
+    {"key with a tab rewrites nothing", "#define K\tx 1\n", "K\tx", "0", false, "#define K\tx 1\n"},
+    {"key with a line feed rewrites nothing", "#define K\n#define K 1\n", "K\n", "0", false,
+     "#define K\n#define K 1\n"},
 };
 
 void PrintTo(const SetCase& c, std::ostream* os)
@@ -105,8 +116,12 @@ TEST_P(SetValueTest, RewritesTheFirstEntry)
     TempDir dir;
     const SetCase& c = GetParam();
     std::string path = dir.write("cfg.hpp", c.file);
+    std::string batchPath = dir.write("batch.hpp", c.file);
     EXPECT_EQ(setValue(path, c.key, c.value), c.found) << c.name;
     EXPECT_EQ(readBytes(path), c.expected) << c.name;
+    EXPECT_EQ(setValues(batchPath, {{c.key, c.value}}), std::vector<bool>{c.found}) << c.name;
+    EXPECT_EQ(readBytes(batchPath), c.expected) << c.name;
+    std::filesystem::remove(batchPath);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"cfg.hpp"}) << c.name;
     if (c.found) {
         EXPECT_EQ(getValue(path, c.key), c.value) << c.name;
@@ -123,6 +138,11 @@ TEST(EntryAccess, MissingFileOrFolderGivesNullAndFalse)
     for (const char* name : {"missing.hpp", "folder"}) {
         EXPECT_EQ(getValue(dir.file(name), "K"), "null") << name;
         EXPECT_FALSE(setValue(dir.file(name), "K", "1")) << name;
+        EXPECT_EQ(getValues(dir.file(name), {"K", "L"}), (std::vector<std::string>{"null", "null"})) << name;
+        std::string why = "stale";
+        EXPECT_EQ(setValues(dir.file(name), {{"K", "1"}, {"L", "0"}}, &why), (std::vector<bool>{false, false}))
+            << name;
+        EXPECT_EQ(why, "") << "a file that cannot be read is no failed replace";
     }
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"folder"});
 }

@@ -133,4 +133,46 @@ TEST(ScannerProperty, AgreesWithTheModelOnRandomFiles)
     }
 }
 
+// A batch must be exactly the same edits made one at a time: same bytes,
+// same result per edit. Values with line feeds bring lines of their own
+// that can hold entries for later edits, and keys repeat.
+TEST(ScannerProperty, BatchAccessEqualsOneEntryAtATime)
+{
+    const char alphabet[] = {'K', 'K', 'a', ' ', ' ', ' ', '\t', '\n', '\n', '\r', '\x1a', '\0', '#'};
+    const std::string keys[] = {"K", "KK", "aK", "K\r", "Ka", " K", "K\n", "K\ta"};
+    const std::string values[] = {"1", "10", "", "1 2", "\r", "0\n# K 9", "x\r\na KK 3\n", "\n K\t\n"};
+    std::mt19937 rng(20091216);
+    TempDir dir;
+    std::string single = dir.file("single.hpp"), batch = dir.file("batch.hpp");
+
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        size_t length = rng() % 60;
+        for (size_t i = 0; i < length; ++i)
+            bytes += alphabet[rng() % sizeof alphabet];
+        std::vector<std::pair<std::string, std::string>> edits(rng() % 6);
+        std::vector<std::string> wanted;
+        for (auto& edit : edits) {
+            edit = {keys[rng() % std::size(keys)], values[rng() % std::size(values)]};
+            wanted.push_back(edit.first);
+        }
+        dir.write("single.hpp", bytes);
+        dir.write("batch.hpp", bytes);
+        SCOPED_TRACE(::testing::PrintToString(bytes) + " edits " + ::testing::PrintToString(edits));
+
+        std::vector<std::string> oneByOne;
+        for (const std::string& key : wanted)
+            oneByOne.push_back(getValue(single, key));
+        ASSERT_EQ(getValues(batch, wanted), oneByOne);
+
+        std::vector<bool> expected;
+        for (const auto& [key, value] : edits)
+            expected.push_back(setValue(single, key, value));
+        std::string why;
+        ASSERT_EQ(setValues(batch, edits, &why), expected);
+        ASSERT_EQ(readBytes(batch), readBytes(single));
+        ASSERT_EQ(why, "");
+    }
+}
+
 } // namespace

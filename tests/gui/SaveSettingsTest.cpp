@@ -148,4 +148,29 @@ TEST_F(SaveTest, FailuresReportedByCount)
     }
 }
 
+// A read-only file holds every entry, so the fault is the replace: one box
+// that names the system's reason, and the bytes stay as they were.
+TEST_F(SaveTest, FileThatCannotBeReplacedIsReportedOnce)
+{
+#ifdef _WIN32
+    const std::string reason = "Access denied"; // Wine's text for ERROR_ACCESS_DENIED
+#else
+    const std::string reason = "Permission denied";
+#endif
+    const std::string bytes = onDisk(defaultText());
+    game.writeConfig(bytes);
+    namespace fs = std::filesystem;
+    fs::permissions(game.configPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    BoxHook hook;
+    ExpectBox error("Could not write to ..\\Dta\\Quillion\\ZRK_cfgActions.hpp !\n" + reason +
+                        ".\n\nThe file was left as it was; nothing has been saved.",
+                    "Fatal Error", wxICON_ERROR);
+    hook.AddExpectation(error);
+    open();
+    box("ZRK_CfgActions_Salute_showWindow")->SetValue(false);
+    click(2462);
+    fs::permissions(game.configPath(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(game.readConfig(), bytes);
+}
+
 } // namespace

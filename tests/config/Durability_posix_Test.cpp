@@ -1,0 +1,82 @@
+// Linked with -Wl,--wrap=fsync -Wl,--wrap=renameat: every flush and rename
+// that the replace makes passes through here and is logged in order, so
+// the tests see whether the data reaches the disk before the new file takes
+// the old one's place.
+#include "config/ConfigEntry.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern "C" int __real_fsync(int fd);
+extern "C" int __real_renameat(int oldDirFd, const char* oldPath, int newDirFd, const char* newPath);
+
+namespace {
+std::vector<std::string> calls;
+}
+
+extern "C" int __wrap_fsync(int fd)
+{
+    struct stat st {};
+    ::fstat(fd, &st);
+    calls.push_back(S_ISDIR(st.st_mode) ? "fsync folder" : "fsync file");
+    return __real_fsync(fd);
+}
+
+extern "C" int __wrap_renameat(int oldDirFd, const char* oldPath, int newDirFd, const char* newPath)
+{
+    calls.push_back("rename");
+    return __real_renameat(oldDirFd, oldPath, newDirFd, newPath);
+}
+
+namespace {
+
+TEST(Durability, DataIsFlushedBeforeTheRenameAndTheRenameAfter)
+{
+    TempDir dir;
+    std::string path = dir.write("cfg.hpp", "#define K 1\r\n#define L 1\r\n");
+    calls.clear();
+    ASSERT_EQ(setValues(path, {{"K", "0"}, {"L", "0"}}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+
+    calls.clear();
+    ASSERT_TRUE(setValue(path, "K", "1"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+}
+
+TEST(Durability, NothingToChangeTouchesNothing)
+{
+    TempDir dir;
+    std::string path = dir.write("cfg.hpp", "#define K 1\r\n");
+    calls.clear();
+    EXPECT_EQ(setValues(path, {{"M", "0"}}), std::vector<bool>{false});
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(Durability, InPlaceWriteIsFlushed)
+{
+    TempDir dir;
+    std::string path = dir.write("cfg.hpp", "#define K 1\r\n");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(dir.path().c_str(), 0555);
+    // As root the folder's bits stop nothing; an ordinary user it is.
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        calls.clear();
+        bool ok = setValue(path, "K", "0") && calls == std::vector<std::string>{"fsync file"};
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::chmod(dir.path().c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readBytes(path), "#define K 0\r\n");
+}
+
+} // namespace
