@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 
 namespace {
 
@@ -20,7 +20,10 @@ struct Entry {
 // A key is the second word of a line: it can hold no separator.
 bool usableKey(const std::string& key)
 {
-    return !key.empty() && key.find_first_of(" \t\n") == std::string::npos;
+    for (char c : key)
+        if (c == ' ' || c == '\t' || c == '\n')
+            return false;
+    return !key.empty();
 }
 
 const char* findByte(const char* from, const char* to, char c)
@@ -121,58 +124,103 @@ template <class Visit>
 void forEachKeyedLine(std::string_view raw, Visit visit)
 {
     const char* begin = raw.data();
-    const char* end = begin + raw.size();
-    for (const char* line = begin; line < end;) {
-        const char* lf = findByte(line, end, '\n');
-        if (!lf)
-            return;
-        const char* space = findByte(line, lf, ' ');
-        if (space) {
-            const char* keyStart = space + 1;
-            const char* keyEnd = keyStart;
-            while (keyEnd < lf && *keyEnd != ' ' && *keyEnd != '\t')
-                ++keyEnd;
-            if (keyEnd == lf && keyEnd > keyStart && keyEnd[-1] == '\r')
+    const size_t size = raw.size();
+    // Where the current line stands: before its first space, in its key,
+    // or behind the key waiting for the line feed.
+    enum { firstWord, inKey, behindKey } state = firstWord;
+    size_t keyStart = 0, keyEnd = 0;
+    // Only spaces, tabs and line feeds move the scanner on; called for each
+    // of them in order, false when `visit` wants to stop.
+    auto separator = [&](size_t at) {
+        const char c = begin[at];
+        if (state == firstWord) {
+            if (c == ' ') {
+                keyStart = at + 1;
+                state = inKey;
+            }
+            return true;
+        }
+        if (state == inKey) {
+            keyEnd = at;
+            if (c == '\n' && keyEnd > keyStart && begin[keyEnd - 1] == '\r')
                 --keyEnd; // the CR of a CR LF line end
-            if (keyEnd > keyStart &&
-                !visit(std::string_view(keyStart, static_cast<size_t>(keyEnd - keyStart)),
-                       static_cast<size_t>(keyEnd - begin), static_cast<size_t>(lf - begin)))
+            state = behindKey;
+        }
+        if (c != '\n')
+            return true;
+        state = firstWord;
+        return keyEnd <= keyStart || visit(std::string_view(begin + keyStart, keyEnd - keyStart), keyEnd, at);
+    };
+
+    // Eight bytes at a time, finding the separators among them with word
+    // arithmetic: a call to memchr per word of a line costs more than the
+    // short words themselves, and a byte loop is slower still. Behind the
+    // key only the line feed matters.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte must be the lowest");
+    const uint64_t ones = 0x0101010101010101ull, low7 = 0x7F7F7F7F7F7F7F7Full;
+    auto zeroBytes = [&](uint64_t x) { return ~(((x & low7) + low7) | x | low7); }; // exact, per byte
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, begin + at, 8);
+        const uint64_t lineFeeds = zeroBytes(word ^ (ones * '\n'));
+        const uint64_t all = lineFeeds | zeroBytes(word ^ (ones * ' ')) | zeroBytes(word ^ (ones * '\t'));
+        uint64_t seen = 0;
+        for (;;) {
+            uint64_t hits = (state == behindKey ? lineFeeds : all) & ~seen;
+            if (!hits)
+                break;
+            uint64_t lowest = hits & (~hits + 1);
+            seen |= lowest | (lowest - 1);
+            if (!separator(at + (static_cast<size_t>(__builtin_ctzll(lowest)) >> 3)))
                 return;
         }
-        line = lf + 1;
+    }
+    for (; at < size; ++at) {
+        char c = begin[at];
+        if ((c == ' ' || c == '\t' || c == '\n') && !separator(at))
+            return;
     }
 }
 
-// The distinct usable keys of a batch, each with a slot for its entry.
+// The distinct usable keys of a batch, each with a slot for its entry. The
+// keys sit in a small open-addressing table: with std::unordered_map, its
+// hashing and division cost more than all the rest of the scan.
 class KeySlots {
 public:
     template <class KeyOf>
     KeySlots(size_t count, KeyOf keyOf) : slotOf_(count, none)
     {
-        index_.reserve(count);
+        size_t size = 16;
+        while (size < count * 4)
+            size *= 2;
+        table_.assign(size, none);
         for (size_t i = 0; i < count; ++i) {
             const std::string& key = keyOf(i);
             if (!usableKey(key))
                 continue;
-            auto it = index_.emplace(std::string_view(key), entries_.size()).first;
-            if (it->second == entries_.size())
-                entries_.emplace_back();
-            slotOf_[i] = it->second;
+            size_t& cell = cellFor(key);
+            if (cell == none) {
+                cell = keys_.size();
+                keys_.push_back(key);
+                slots_.emplace_back();
+            }
+            slotOf_[i] = cell;
         }
     }
 
     // Finds the first entry of every key in `raw`, forgetting earlier finds.
     void locate(std::string_view raw)
     {
-        for (Slot& s : entries_)
+        for (Slot& s : slots_)
             s.found = false;
-        size_t left = entries_.size();
+        size_t left = slots_.size();
         if (left == 0)
             return;
         forEachKeyedLine(raw, [&](std::string_view key, size_t keyEnd, size_t lineEnd) {
-            auto it = index_.find(key);
-            if (it != index_.end() && !entries_[it->second].found) {
-                entries_[it->second] = {true, {keyEnd, lineEnd}};
+            size_t cell = cellFor(key);
+            if (cell != none && !slots_[cell].found) {
+                slots_[cell] = {true, {keyEnd, lineEnd}};
                 --left;
             }
             return left > 0;
@@ -183,13 +231,13 @@ public:
     Entry* entry(size_t i)
     {
         size_t slot = slotOf_[i];
-        return slot != none && entries_[slot].found ? &entries_[slot].entry : nullptr;
+        return slot != none && slots_[slot].found ? &slots_[slot].entry : nullptr;
     }
 
     // Moves the entries behind `from` by `delta` bytes after a splice.
     void shift(size_t from, std::ptrdiff_t delta)
     {
-        for (Slot& s : entries_) {
+        for (Slot& s : slots_) {
             if (s.found && s.entry.keyEnd > from) {
                 s.entry.keyEnd += delta;
                 s.entry.lineEnd += delta;
@@ -203,8 +251,41 @@ private:
         bool found = false;
         Entry entry;
     };
-    std::unordered_map<std::string_view, size_t> index_;
-    std::vector<Slot> entries_;
+
+    // Our keys share a long prefix and often a suffix: mix the length with
+    // the first, middle and last eight bytes.
+    static uint64_t hash(std::string_view key)
+    {
+        const uint64_t mul = 0x9E3779B97F4A7C15ull;
+        uint64_t h = key.size() * mul;
+        if (key.size() >= 8) {
+            for (size_t at : {size_t(0), key.size() / 2 - 4, key.size() - 8}) {
+                uint64_t word;
+                std::memcpy(&word, key.data() + at, 8);
+                h = (h ^ word) * mul;
+            }
+        } else {
+            for (char c : key)
+                h = (h ^ static_cast<unsigned char>(c)) * mul;
+        }
+        return h ^ (h >> 32);
+    }
+
+    // The table cell that holds `key`'s slot number, or the empty cell
+    // where it belongs.
+    size_t& cellFor(std::string_view key)
+    {
+        size_t mask = table_.size() - 1;
+        for (size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            size_t& cell = table_[i];
+            if (cell == none || keys_[cell] == key)
+                return cell;
+        }
+    }
+
+    std::vector<size_t> table_;
+    std::vector<std::string_view> keys_;
+    std::vector<Slot> slots_;
     std::vector<size_t> slotOf_;
 };
 

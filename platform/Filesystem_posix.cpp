@@ -148,12 +148,10 @@ bool makeDirectory(const std::string& path)
 
 bool readRegularFile(const std::string& path, FileBytes& out)
 {
-    // Look before opening: opening a FIFO blocks and some devices act on open.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    // Non-blocking, so that opening a FIFO returns at once; what is not a
+    // regular file is closed again unread.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    // It may have been swapped for something else meanwhile.
+    struct stat st {};
     if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return false;
 
@@ -162,21 +160,21 @@ bool readRegularFile(const std::string& path, FileBytes& out)
     out.data.reset(new char[capacity]);
     out.size = 0;
     for (;;) {
-        ssize_t n = ::read(fd.fd, out.data.get() + out.size, capacity - out.size);
+        size_t want = capacity - out.size;
+        ssize_t n = ::read(fd.fd, out.data.get() + out.size, want);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        if (n == 0)
-            return true;
         out.size += static_cast<size_t>(n);
-        if (out.size == capacity) {
-            std::unique_ptr<char[]> bigger(new char[capacity * 2]);
-            std::memcpy(bigger.get(), out.data.get(), out.size);
-            out.data = std::move(bigger);
-            capacity *= 2;
-        }
+        // A regular file reads short only at its end.
+        if (static_cast<size_t>(n) < want)
+            return true;
+        std::unique_ptr<char[]> bigger(new char[capacity * 2]);
+        std::memcpy(bigger.get(), out.data.get(), out.size);
+        out.data = std::move(bigger);
+        capacity *= 2;
     }
 }
 
@@ -260,8 +258,9 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         return fail(why, err);
     }
 
-    // Make the rename itself durable; the new file is in place either way.
-    ::fsync(dirFd.fd);
+    // The folder is not flushed: that would double the cost of a save, and
+    // a crash before the system writes it back brings back the old file as
+    // a whole, never a mix (QSaveFile makes the same trade).
     return true;
 }
 

@@ -35,17 +35,17 @@ extern "C" int __wrap_renameat(int oldDirFd, const char* oldPath, int newDirFd, 
 
 namespace {
 
-TEST(Durability, DataIsFlushedBeforeTheRenameAndTheRenameAfter)
+TEST(Durability, DataIsFlushedBeforeTheRename)
 {
     TempDir dir;
     std::string path = dir.write("cfg.hpp", "#define K 1\r\n#define L 1\r\n");
     calls.clear();
     ASSERT_EQ(setValues(path, {{"K", "0"}, {"L", "0"}}), (std::vector<bool>{true, true}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename"}));
 
     calls.clear();
     ASSERT_TRUE(setValue(path, "K", "1"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename"}));
 }
 
 TEST(Durability, NothingToChangeTouchesNothing)
