@@ -32,12 +32,12 @@ if(WIN32)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/resources/make_windows_icon ${icon}
     DEPENDS resources/make_windows_icon resources/make_icon.py)
   set_source_files_properties(resources/quillion.rc PROPERTIES
-    OBJECT_DEPENDS "${icon};${CMAKE_CURRENT_SOURCE_DIR}/resources/quillion.manifest")
+    OBJECT_DEPENDS "${icon};${CMAKE_CURRENT_SOURCE_DIR}/resources/quillion.manifest;${CMAKE_BINARY_DIR}/generated/Version.h")
   add_executable(quillion WIN32 app/main.cpp resources/quillion.rc)
-  target_include_directories(quillion PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/resources
+  target_include_directories(quillion PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_BINARY_DIR}/generated
+                             ${CMAKE_CURRENT_SOURCE_DIR}/resources
                              ${wxWidgets_INCLUDE_DIRS})
 else()
   add_executable(quillion app/main.cpp)
 endif()
 target_link_libraries(quillion PRIVATE quillion_gui)
-install(TARGETS quillion RUNTIME DESTINATION bin)

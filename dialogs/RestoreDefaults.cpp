@@ -1,6 +1,6 @@
 #include "dialogs/EditActionsDlg.h"
 
-#include "app/EditActionsApp.h"
+#include "config/ProgramStrings.h"
 #include "config/DefaultConfig.h"
 #include "config/TextFile.h"
 #include "dialogs/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "dialogs/EditActionsDlg.h"
 
-#include "app/EditActionsApp.h"
+#include "config/ProgramStrings.h"
 #include "config/ConfigEntry.h"
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "dialogs/helpDlg.h"
 
-#include "app/EditActionsApp.h"
+#include "config/ProgramStrings.h"
 #include "resources/QuillionIcon.h"
 
 #include <wx/icon.h>

@@ -1,4 +1,4 @@
-#include "app/EditActionsApp.h"
+#include "config/ProgramStrings.h"
 #include "dialogs/helpDlg.h"
 #include "gui/MainDialogFixture.h"
 #include "resources/QuillionIcon.h"

@@ -1,0 +1,56 @@
+# Release packages, named from the project's version: a Debian package of
+# the Linux program and a zip of the Windows one. scripts/package makes them.
+set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+set(out ${CMAKE_BINARY_DIR}/packaging)
+set(VERSION ${PROJECT_VERSION})
+set(BUILD ${QUILLION_BUILD_NUMBER})
+
+set(CPACK_PACKAGE_NAME quillion)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quillion developers")
+set(CPACK_PACKAGE_CONTACT "The Quillion developers <quillion-dev@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the action menu of the ArmA add-on Quillion")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quillion shows the settings of the Quillion add-on for the game ArmA in one\n"
+    "small window: which actions of the game's action menu are listed, which\n"
+    "are shown permanently, and how many menu rows show at once. It saves them\n"
+    "back, restores the add-on's defaults, and explains itself in a Help window.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_STRIP_FILES ON)
+# Both names are set on either side, so one configure shows them both.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_DEBIAN_FILE_NAME "quillion_${PROJECT_VERSION}-1_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb")
+set(CPACK_ARCHIVE_FILE_NAME "quillion-${PROJECT_VERSION}-win64")
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  configure_file(${pkg}/README-windows.txt ${out}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS quillion RUNTIME DESTINATION .)
+  install(FILES ${out}/README.txt DESTINATION .)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Wine's Tahoma has the metrics the window was designed with.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+  configure_file(${pkg}/quillion.1 ${out}/quillion.1 @ONLY)
+  configure_file(${pkg}/changelog ${out}/changelog.Debian @ONLY)
+  add_custom_command(OUTPUT ${out}/quillion.1.gz ${out}/changelog.Debian.gz ${out}/quillion.png
+    COMMAND gzip -9nf -k ${out}/quillion.1 ${out}/changelog.Debian
+    COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/resources/make_icon.py --png 48 ${out}/quillion.png
+    DEPENDS ${out}/quillion.1 ${out}/changelog.Debian resources/make_icon.py)
+  add_custom_target(package_files ALL DEPENDS ${out}/quillion.1.gz ${out}/changelog.Debian.gz ${out}/quillion.png)
+
+  install(TARGETS quillion RUNTIME DESTINATION bin)
+  install(FILES ${out}/quillion.1.gz DESTINATION share/man/man1)
+  install(FILES README.md ${pkg}/copyright ${out}/changelog.Debian.gz DESTINATION share/doc/quillion)
+  install(FILES ${out}/quillion.png DESTINATION share/icons/hicolor/48x48/apps)
+endif()
+
+include(CPack)

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Debian package as scripts/package leaves it, checked without
+# installing it: control fields, file list, and the unpacked program run.
+#   deb.sh PACKAGE XCLOSE VERSION
+set -euo pipefail
+deb=$1 xclose=$2 version=$3
+here=$(cd "$(dirname "$0")/../.." && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -f "$deb" ] || fail "no $deb: run scripts/package first"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quillion ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version-1" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
+depends=$(field Depends)
+for needed in libwxgtk3.2 fonts-wine; do
+  [[ ",$depends" == *", $needed"* || "$depends" == "$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+expected=$(sort <<'LIST'
+./usr/bin/quillion
+./usr/share/doc/quillion/README.md
+./usr/share/doc/quillion/changelog.Debian.gz
+./usr/share/doc/quillion/copyright
+./usr/share/icons/hicolor/48x48/apps/quillion.png
+./usr/share/man/man1/quillion.1.gz
+LIST
+)
+[ "$files" = "$expected" ] || fail "file list:"$'\n'"$files"
+dpkg-deb -c "$deb" | awk '{print $2}' | grep -qv '^root/root$' && fail "files not owned by root"
+zcat < <(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/man/man1/quillion.1.gz) |
+  grep -q 'Dta/Quillion/ZRK_cfgActions.hpp' || fail "the manual page does not name the file"
+
+# Unpacked into a folder of its own, the program starts, shows its window
+# and exits cleanly, saying nothing.
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+bash "$here/tests/e2e/quiet_start_and_exit.sh" "$root/usr/bin/quillion" "$xclose" >/dev/null ||
+  fail "the packaged program did not start and exit cleanly"
+echo "1 passed, 0 failed"
