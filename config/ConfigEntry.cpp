@@ -17,13 +17,44 @@ struct Entry {
     size_t lineEnd = 0; // the line feed that ends the entry's line
 };
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word must be its lowest");
+
+// Word arithmetic over eight bytes at a time: a call to memchr per word of
+// a line costs more than the short words themselves, and a byte loop is
+// slower still. These give the high bit of every byte that is a line feed,
+// or a space, a tab or a line feed (exact, with no false hits).
+const uint64_t ones = 0x0101010101010101ull, low7 = 0x7F7F7F7F7F7F7F7Full;
+
+uint64_t zeroBytes(uint64_t x)
+{
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+uint64_t lineFeedBytes(uint64_t word)
+{
+    return zeroBytes(word ^ (ones * '\n'));
+}
+
+uint64_t separatorBytes(uint64_t word)
+{
+    return lineFeedBytes(word) | zeroBytes(word ^ (ones * ' ')) | zeroBytes(word ^ (ones * '\t'));
+}
+
 // A key is the second word of a line: it can hold no separator.
 bool usableKey(const std::string& key)
 {
-    for (char c : key)
-        if (c == ' ' || c == '\t' || c == '\n')
+    const size_t size = key.size();
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, key.data() + at, 8);
+        if (separatorBytes(word))
             return false;
-    return !key.empty();
+    }
+    for (; at < size; ++at)
+        if (key[at] == ' ' || key[at] == '\t' || key[at] == '\n')
+            return false;
+    return size > 0;
 }
 
 const char* findByte(const char* from, const char* to, char c)
@@ -152,19 +183,13 @@ void forEachKeyedLine(std::string_view raw, Visit visit)
         return keyEnd <= keyStart || visit(std::string_view(begin + keyStart, keyEnd - keyStart), keyEnd, at);
     };
 
-    // Eight bytes at a time, finding the separators among them with word
-    // arithmetic: a call to memchr per word of a line costs more than the
-    // short words themselves, and a byte loop is slower still. Behind the
-    // key only the line feed matters.
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte must be the lowest");
-    const uint64_t ones = 0x0101010101010101ull, low7 = 0x7F7F7F7F7F7F7F7Full;
-    auto zeroBytes = [&](uint64_t x) { return ~(((x & low7) + low7) | x | low7); }; // exact, per byte
+    // Eight bytes at a time; behind the key only the line feed matters.
     size_t at = 0;
     for (; at + 8 <= size; at += 8) {
         uint64_t word;
         std::memcpy(&word, begin + at, 8);
-        const uint64_t lineFeeds = zeroBytes(word ^ (ones * '\n'));
-        const uint64_t all = lineFeeds | zeroBytes(word ^ (ones * ' ')) | zeroBytes(word ^ (ones * '\t'));
+        const uint64_t lineFeeds = lineFeedBytes(word);
+        const uint64_t all = separatorBytes(word);
         uint64_t seen = 0;
         for (;;) {
             uint64_t hits = (state == behindKey ? lineFeeds : all) & ~seen;
@@ -195,6 +220,8 @@ public:
         while (size < count * 4)
             size *= 2;
         table_.assign(size, none);
+        keys_.reserve(count);
+        slots_.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const std::string& key = keyOf(i);
             if (!usableKey(key))
