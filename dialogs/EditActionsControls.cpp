@@ -6,7 +6,7 @@
 // which the keyboard focus moves through them.
 namespace {
 
-const FontSpec bodyFont{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma"};
+const FontSpec& bodyFont = designFont;
 const FontSpec groupFont{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Segoe UI"};
 const FontSpec headerFont{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Segoe UI Semibold"};
 

@@ -14,6 +14,8 @@
 
 const char* const* const Self_EditActionsDlg_XPM = quillionIconXpm;
 
+const wxSize EditActionsDlg::designSize(595, 340);
+
 std::function<void(const std::string&)> EditActionsDlg::restarter = [](const std::string& executable) {
     platform::startDetached(executable);
 };
@@ -23,6 +25,7 @@ wxBEGIN_EVENT_TABLE(EditActionsDlg, wxDialog)
     EVT_BUTTON(2462, EditActionsDlg::saveBtnClick)
     EVT_BUTTON(2461, EditActionsDlg::defaultsBtnClick)
     EVT_BUTTON(2460, EditActionsDlg::helpBtnClick)
+    EVT_DPI_CHANGED(EditActionsDlg::OnDpiChanged)
 wxEND_EVENT_TABLE()
 
 EditActionsDlg::EditActionsDlg(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -38,11 +41,12 @@ void EditActionsDlg::CreateGUIControls()
 {
     SetTitle("Quillion");
     SetIcon(wxIcon(Self_EditActionsDlg_XPM));
-    SetSize(8, 8, 595, 340);
+    const LayoutScale scale = measureLayoutScale(this);
+    SetSize(wxRect(wxPoint(8, 8), scale.apply(designSize)));
     Center(wxBOTH);
 
     for (size_t i = 0; i < controlCount; ++i)
-        m_controls[i] = createControl(this, controlTable[i]);
+        m_controls[i] = createControl(this, controlTable[i], scale);
 
     // Bind the catalogue's check boxes and the rows choice by their names,
     // so that the control table stays the one source of the layout.
@@ -60,6 +64,17 @@ void EditActionsDlg::CreateGUIControls()
     m_rowsChoice->SetSelection(9);
 
     loadSettings();
+}
+
+void EditActionsDlg::OnDpiChanged(wxDPIChangedEvent& event)
+{
+    // The toolkit has given every control its font for the new DPI; grow or
+    // shrink the layout to match.
+    const LayoutScale scale = measureLayoutScale(this);
+    SetSize(scale.apply(designSize));
+    for (size_t i = 0; i < controlCount; ++i)
+        placeControl(m_controls[i], controlTable[i], scale);
+    event.Skip();
 }
 
 void EditActionsDlg::OnClose(wxCloseEvent&)

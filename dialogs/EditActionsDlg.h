@@ -15,6 +15,7 @@ class wxChoice;
 class EditActionsDlg : public wxDialog {
 public:
     static constexpr size_t controlCount = 110;
+    static const wxSize designSize; // the window, as designed
     static const ControlSpec controlTable[controlCount];
 
     EditActionsDlg(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -30,6 +31,7 @@ private:
     void loadSettings();
 
     void OnClose(wxCloseEvent& event);
+    void OnDpiChanged(wxDPIChangedEvent& event);
     void saveBtnClick(wxCommandEvent& event);
     void defaultsBtnClick(wxCommandEvent& event);
     void helpBtnClick(wxCommandEvent& event);

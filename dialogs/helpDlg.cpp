@@ -7,6 +7,8 @@
 
 const char* const* const Self_helpDlg_XPM = quillionIconXpm;
 
+const wxSize helpDlg::designSize(620, 527);
+
 namespace {
 const size_t authorRow = 52;
 const size_t versionRow = 53;
@@ -15,6 +17,7 @@ const size_t versionRow = 53;
 wxBEGIN_EVENT_TABLE(helpDlg, wxDialog)
     EVT_CLOSE(helpDlg::OnClose)
     EVT_BUTTON(1346, helpDlg::closeBtnClick)
+    EVT_DPI_CHANGED(helpDlg::OnDpiChanged)
 wxEND_EVENT_TABLE()
 
 helpDlg::helpDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -30,14 +33,24 @@ void helpDlg::CreateGUIControls()
 {
     SetTitle("Help - Quillion");
     SetIcon(wxIcon(Self_helpDlg_XPM));
-    SetSize(8, 8, 620, 527);
+    const LayoutScale scale = measureLayoutScale(this);
+    SetSize(wxRect(wxPoint(8, 8), scale.apply(designSize)));
     Center(wxBOTH);
 
     for (size_t i = 0; i < controlCount; ++i)
-        m_controls[i] = createControl(this, controlTable[i]);
+        m_controls[i] = createControl(this, controlTable[i], scale);
 
     m_controls[versionRow]->SetLabel("Version: " + version);
     m_controls[authorRow]->SetLabel("@" + year + " Quillion by ZRK, with thanks to Vilem for testing");
+}
+
+void helpDlg::OnDpiChanged(wxDPIChangedEvent& event)
+{
+    const LayoutScale scale = measureLayoutScale(this);
+    SetSize(scale.apply(designSize));
+    for (size_t i = 0; i < controlCount; ++i)
+        placeControl(m_controls[i], controlTable[i], scale);
+    event.Skip();
 }
 
 void helpDlg::OnClose(wxCloseEvent&)

@@ -10,6 +10,7 @@
 class helpDlg : public wxDialog {
 public:
     static constexpr size_t controlCount = 56;
+    static const wxSize designSize; // the window, as designed
     static const ControlSpec controlTable[controlCount];
 
     helpDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -19,6 +20,7 @@ public:
 private:
     void CreateGUIControls();
     void OnClose(wxCloseEvent& event);
+    void OnDpiChanged(wxDPIChangedEvent& event);
     void closeBtnClick(wxCommandEvent& event);
 
     std::array<wxWindow*, controlCount> m_controls{};

@@ -6,7 +6,7 @@
 // texts it surrounds.
 namespace {
 
-const FontSpec tahoma_8{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma"};
+const FontSpec& tahoma_8 = designFont;
 const FontSpec segoe_ui_7{7, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Segoe UI"};
 const FontSpec segoe_ui_8{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Segoe UI"};
 const FontSpec segoe_ui_8_bold{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Segoe UI"};

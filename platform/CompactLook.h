@@ -1,10 +1,19 @@
 #pragma once
 
+#include <wx/gdicmn.h>
+
 namespace platform {
 
 // The dialogs are laid out in fixed pixels for Windows' compact controls and
 // the Tahoma face. Where the toolkit draws larger controls or lacks those
 // faces, this makes it draw them the same way. Call before any window exists.
-void useCompactLook();
+// Without `designFace`, Wine's Tahoma is left out, as on a machine without
+// it (for the tests of that case).
+void useCompactLook(bool designFace = true);
+
+// The letters A-Z a-z across and a line down, in pixels, in Tahoma 8 pt at
+// 96 DPI as this toolkit measures them: what the layout's pixels were made
+// for. GTK and Windows measure the same face one line pixel apart.
+wxSize designTextExtent();
 
 } // namespace platform

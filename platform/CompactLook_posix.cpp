@@ -53,23 +53,33 @@ combobox cellview {
 }
 )";
 
+void useAliases()
+{
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(fontAliases), FcFalse);
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (PANGO_IS_FC_FONT_MAP(map))
+        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
+}
+
 void useTahoma()
 {
     FcConfig* config = FcConfigGetCurrent();
     for (const char* file : tahomaFiles)
         if (::access(file, R_OK) == 0)
             FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(fontAliases), FcFalse);
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    if (PANGO_IS_FC_FONT_MAP(map))
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
+    useAliases();
 }
 
 } // namespace
 
-void useCompactLook()
+wxSize designTextExtent()
 {
-    useTahoma();
+    return wxSize(303, 12);
+}
+
+void useCompactLook(bool designFace)
+{
+    designFace ? useTahoma() : useAliases();
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, compactCss, -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),

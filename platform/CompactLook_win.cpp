@@ -3,6 +3,11 @@
 namespace platform {
 
 // Windows draws the controls at the sizes they were designed for.
-void useCompactLook() {}
+void useCompactLook(bool) {}
+
+wxSize designTextExtent()
+{
+    return wxSize(310, 13);
+}
 
 } // namespace platform
