@@ -5,7 +5,12 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <string>
+
 namespace {
+
+// --without-tahoma: lay out as on a machine without Wine's Tahoma.
+bool withTahoma = true;
 
 void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
@@ -19,7 +24,7 @@ public:
     bool OnInit() override
     {
         wxSetAssertHandler(failOnAssert);
-        platform::useCompactLook();
+        platform::useCompactLook(withTahoma);
         return true;
     }
     int OnRun() override { return RUN_ALL_TESTS(); }
@@ -32,6 +37,9 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--without-tahoma")
+            withTahoma = false;
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS(); // test discovery needs no display
     return wxEntry(argc, argv);

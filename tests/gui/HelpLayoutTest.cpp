@@ -11,18 +11,22 @@ TEST(HelpLayout, ControlsMatchTheirTableAndFit)
     help->Show();
     flushEvents();
     EXPECT_EQ(help->GetTitle(), "Help - Quillion");
-    EXPECT_EQ(help->GetSize(), wxSize(620, 527));
-    expectControlsMatch(help, helpDlg::controlTable);
+    const LayoutScale s = checkedLayoutScale(help);
+    EXPECT_EQ(help->GetSize(), wxSize(scaled(620, s.x), scaled(527, s.y)));
+    expectControlsMatch(help, helpDlg::controlTable, s);
+    // A number held here, not read from the table.
+    EXPECT_EQ(wxWindow::FindWindowByName("closeBtn", help)->GetRect(),
+              wxRect(scaled(386, s.x), scaled(449, s.y), scaled(86, s.x), scaled(22, s.y)));
     EXPECT_EQ(wxWindow::FindWindowByName("versionNum", help)->GetLabel(), "Version: 0.1.1");
     wxString credit = wxWindow::FindWindowByName("author", help)->GetLabel();
     EXPECT_TRUE(credit.StartsWith("@2009 ")) << credit;
     EXPECT_EQ(credit.Find('\n'), wxNOT_FOUND);
-    EXPECT_EQ(wxWindow::FindWindowByName("author", help)->GetPosition().x, 13);
+    EXPECT_EQ(wxWindow::FindWindowByName("author", help)->GetPosition().x, scaled(13, s.x));
     EXPECT_EQ(wxWindow::FindWindowByName("noModsPath", help)->GetLabel(),
               "\"X:\\ArmA Install\\arma.exe\" -mod=@Quillion");
     EXPECT_EQ(wxWindow::FindWindowByName("cfgLocation", help)->GetLabel(),
               "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp");
-    expectNoOverlaps(help);
+    expectNoOverlaps(help, helpDlg::controlTable);
     help->Destroy();
     flushEvents();
 }

@@ -12,7 +12,7 @@ TEST_F(MainWindowTest, ControlsMatchTheirTable)
     wxExpectAny noFile(wxID_OK);
     hook.AddExpectation(noFile);
     open();
-    expectControlsMatch(m_dlg, EditActionsDlg::controlTable);
+    expectControlsMatch(m_dlg, EditActionsDlg::controlTable, checkedLayoutScale(m_dlg));
     // Check boxes of one row share an id and still keep their own state.
     box("ZRK_CfgActions_LandGearUp_show")->SetValue(true);
     EXPECT_FALSE(box("ZRK_CfgActions_LandGearUp_showWindow")->GetValue());
@@ -26,14 +26,18 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndTitled)
     open()->Show();
     flushEvents();
     EXPECT_EQ(m_dlg->GetTitle(), "Quillion");
-    EXPECT_EQ(m_dlg->GetSize(), wxSize(595, 340));
+    const LayoutScale scale = checkedLayoutScale(m_dlg);
+    const wxSize size(scaled(595, scale.x), scaled(340, scale.y));
+    EXPECT_EQ(m_dlg->GetSize(), size);
     EXPECT_FALSE(m_dlg->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(m_dlg->HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(m_dlg->HasFlag(wxMINIMIZE_BOX));
     EXPECT_TRUE(m_dlg->HasFlag(wxCLOSE_BOX));
     const wxSize screen = wxGetDisplaySize();
-    EXPECT_NEAR(m_dlg->GetPosition().x, (screen.x - 595) / 2, 1);
-    EXPECT_NEAR(m_dlg->GetPosition().y, (screen.y - 340) / 2, 1);
+    if (size.x <= screen.x && size.y <= screen.y) {
+        EXPECT_NEAR(m_dlg->GetPosition().x, (screen.x - size.x) / 2, 1);
+        EXPECT_NEAR(m_dlg->GetPosition().y, (screen.y - size.y) / 2, 1);
+    }
     EXPECT_TRUE(m_dlg->GetIcon().IsOk());
 }
 
@@ -43,7 +47,44 @@ TEST_F(MainWindowTest, ControlsDoNotOverlapOnScreen)
     BoxHook hook;
     open()->Show();
     flushEvents();
-    expectNoOverlaps(m_dlg);
+    expectNoOverlaps(m_dlg, EditActionsDlg::controlTable);
+    // The rows value ("10" the widest) is shown whole beside the arrow.
+    wxChoice* choice = rows();
+    EXPECT_LE(choice->GetTextExtent("10").x + 16, choice->GetSize().x);
+    EXPECT_LE(choice->GetTextExtent("10").y, choice->GetSize().y);
+}
+
+// Numbers held here, not read from the table: a wrong table cannot pass by
+// being compared with itself. At 100 % they are exact.
+TEST_F(MainWindowTest, SpotChecksOfTheDesign)
+{
+    BoxHook hook;
+    wxExpectAny noFile(wxID_OK);
+    hook.AddExpectation(noFile);
+    open()->Show();
+    flushEvents();
+    const LayoutScale s = checkedLayoutScale(m_dlg);
+    struct Spot {
+        const char* name;
+        int x, y, width, height;
+    } spots[] = {
+        {"saveBtn", 503, 17, 65, 22},
+        {"ZRK_CfgActions_rows", 247, 22, 37, 21},
+        {"ZRK_CfgActions_AutoHover_show", 178, 92, 14, 15},  // left column, first row
+        {"ZRK_CfgActions_TurnOut_showWindow", 530, 284, 15, 15}, // right column, last row
+    };
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        wxWindow* w = wxWindow::FindWindowByName(spot.name, m_dlg);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->GetRect(), wxRect(scaled(spot.x, s.x), scaled(spot.y, s.y), scaled(spot.width, s.x),
+                                       scaled(spot.height, s.y)));
+    }
+    if (expectedTextScale() == 1.0) {
+        EXPECT_EQ(s.x, 1.0);
+        EXPECT_EQ(s.y, 1.0);
+        EXPECT_EQ(wxWindow::FindWindowByName("saveBtn", m_dlg)->GetRect(), wxRect(503, 17, 65, 22));
+    }
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoKeepsEveryEdit)

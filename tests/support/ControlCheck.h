@@ -18,7 +18,41 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+// How much larger than designed the test run's text is meant to come out:
+// 1 unless QUILLION_TEST_TEXT_SCALE says otherwise (the runs at 125 %, 150 %
+// and 200 %), or 0 for "any" (another face: only "at least 1" is known).
+inline double expectedTextScale()
+{
+    const char* value = std::getenv("QUILLION_TEST_TEXT_SCALE");
+    return value ? std::atof(value) : 1.0;
+}
+
+// The scale a dialog laid itself out with, checked against the text scale
+// that the run set up: across it follows the letters' width, down the
+// height of a line, which grows in whole pixels and so a little less.
+inline LayoutScale checkedLayoutScale(wxWindow* dlg)
+{
+    const LayoutScale scale = measureLayoutScale(dlg);
+    EXPECT_GE(scale.x, 1.0);
+    EXPECT_GE(scale.y, 1.0);
+    if (const double expected = expectedTextScale()) {
+        EXPECT_NEAR(scale.x, expected, 0.06 * expected);
+        EXPECT_GE(scale.y, 0.85 * expected);
+        EXPECT_LE(scale.y, 1.06 * expected);
+    }
+    return scale;
+}
+
+// A number of the design, at the dialog's scale.
+inline int scaled(int designed, double scale)
+{
+    return static_cast<int>(std::lround(designed * scale));
+}
 
 inline bool isKind(wxWindow* w, Kind kind)
 {
@@ -33,9 +67,10 @@ inline bool isKind(wxWindow* w, Kind kind)
     return false;
 }
 
-// The dialog's children, in order, against the table it was built from.
+// The dialog's children, in order, against the table it was built from,
+// every position and size grown by the dialog's scale.
 template <size_t N>
-void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N])
+void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N], const LayoutScale& scale)
 {
     const wxWindowList& children = dlg->GetChildren();
     ASSERT_EQ(children.size(), N);
@@ -51,12 +86,12 @@ void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N])
         if (spec.kind != Kind::Choice && spec.kind != Kind::StaticLine && !setLater) {
             EXPECT_EQ(w->GetLabel(), spec.label);
         }
-        EXPECT_EQ(w->GetPosition(), spec.pos);
+        EXPECT_EQ(w->GetPosition(), scale.apply(spec.pos));
         if (spec.size.x > 0) {
-            EXPECT_EQ(w->GetSize().x, spec.size.x);
+            EXPECT_EQ(w->GetSize().x, scaled(spec.size.x, scale.x));
         }
         if (spec.size.y > 0) {
-            EXPECT_EQ(w->GetSize().y, spec.size.y);
+            EXPECT_EQ(w->GetSize().y, scaled(spec.size.y, scale.y));
         }
         // Flags the toolkit adds by itself are not ours to compare.
         const long added = wxTAB_TRAVERSAL | wxBORDER_MASK | wxCLIP_CHILDREN | wxFULL_REPAINT_ON_RESIZE |
@@ -144,23 +179,51 @@ inline wxRect screenRect(wxWindow* w)
     return w->GetRect();
 }
 
-// No two controls overlap (the frames and lines that surround them
-// aside), every text fits the window, and button labels fit their buttons.
-inline void expectNoOverlaps(wxWindow* dlg)
+// No two controls overlap, every text fits the window, button labels fit
+// their buttons, no separator line runs through a text, and what a frame
+// surrounds in the design stays inside it on screen.
+template <size_t N>
+void expectNoOverlaps(wxWindow* dlg, const ControlSpec (&table)[N])
 {
-    std::vector<wxWindow*> controls;
-    for (wxWindow* w : dlg->GetChildren())
-        if (!dynamic_cast<wxStaticBox*>(w) && !dynamic_cast<wxStaticLine*>(w))
+    std::vector<wxWindow*> controls, lines, frames;
+    std::vector<const ControlSpec*> specs, frameSpecs;
+    size_t i = 0;
+    for (wxWindow* w : dlg->GetChildren()) {
+        const ControlSpec& spec = table[i++];
+        if (dynamic_cast<wxStaticBox*>(w)) {
+            frames.push_back(w);
+            frameSpecs.push_back(&spec);
+        } else if (dynamic_cast<wxStaticLine*>(w)) {
+            lines.push_back(w);
+        } else {
             controls.push_back(w);
-    const wxRect client(dlg->GetClientSize());
-    for (size_t i = 0; i < controls.size(); ++i) {
-        wxRect a = screenRect(controls[i]);
-        EXPECT_TRUE(client.Contains(a)) << controls[i]->GetName() << " leaves the window";
-        if (auto* button = dynamic_cast<wxButton*>(controls[i])) {
-            EXPECT_LE(button->GetTextExtent(button->GetLabel()).x + 8, a.width) << button->GetName();
+            specs.push_back(&spec);
         }
-        for (size_t j = i + 1; j < controls.size(); ++j)
-            EXPECT_FALSE(a.Intersects(screenRect(controls[j])))
-                << controls[i]->GetName() << " overlaps " << controls[j]->GetName();
+    }
+    const wxRect client(dlg->GetClientSize());
+    std::vector<wxRect> rects;
+    for (wxWindow* w : controls)
+        rects.push_back(screenRect(w));
+    for (size_t a = 0; a < controls.size(); ++a) {
+        const wxString name = controls[a]->GetName();
+        EXPECT_TRUE(client.Contains(rects[a])) << name << " leaves the window";
+        if (auto* button = dynamic_cast<wxButton*>(controls[a])) {
+            EXPECT_LE(button->GetTextExtent(button->GetLabel()).x + 8, rects[a].width) << name;
+        }
+        for (size_t b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(rects[a].Intersects(rects[b])) << name << " overlaps " << controls[b]->GetName();
+        if (dynamic_cast<wxStaticText*>(controls[a])) {
+            for (wxWindow* line : lines)
+                EXPECT_FALSE(rects[a].Intersects(line->GetRect())) << "a line runs through " << name;
+        }
+        for (size_t f = 0; f < frames.size(); ++f) {
+            const wxRect designedFrame(frameSpecs[f]->pos, frameSpecs[f]->size);
+            if (designedFrame.Contains(wxRect(specs[a]->pos, wxSize(1, 1)))) {
+                // Inside the frame's border, below its caption's line.
+                wxRect inside = frames[f]->GetRect();
+                inside.Deflate(1);
+                EXPECT_TRUE(inside.Contains(rects[a])) << name << " crosses the frame around it";
+            }
+        }
     }
 }
