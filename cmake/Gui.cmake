@@ -31,8 +31,9 @@ if(WIN32)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/resources/make_windows_icon ${icon}
     DEPENDS resources/make_windows_icon resources/make_icon.py)
+  configure_file(resources/quillion.manifest.in ${CMAKE_BINARY_DIR}/generated/quillion.manifest @ONLY)
   set_source_files_properties(resources/quillion.rc PROPERTIES
-    OBJECT_DEPENDS "${icon};${CMAKE_CURRENT_SOURCE_DIR}/resources/quillion.manifest;${CMAKE_BINARY_DIR}/generated/Version.h")
+    OBJECT_DEPENDS "${icon};${CMAKE_BINARY_DIR}/generated/quillion.manifest;${CMAKE_BINARY_DIR}/generated/Version.h")
   add_executable(quillion WIN32 app/main.cpp resources/quillion.rc)
   target_include_directories(quillion PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_BINARY_DIR}/generated
                              ${CMAKE_CURRENT_SOURCE_DIR}/resources

@@ -22,6 +22,11 @@ grep -q '#include "Version.h"' "$rc" || fail "the .rc does not include Version.h
 grep -Eq 'VERSION +QUILLION_VERSION_QUAD' "$rc" && ! grep -Eq '[0-9]+,[0-9]+,[0-9]+,[0-9]+|"[0-9]+\.[0-9]+' "$rc" ||
   fail "the .rc spells a version of its own"
 
+# The manifest takes its version from the same two numbers.
+sed -n 's/.*assemblyIdentity type="win32" name="Quillion" version="\([^"]*\)".*/\1/p' \
+  "$copy/resources/quillion.manifest.in" | grep -qx '@PROJECT_VERSION@.@QUILLION_BUILD_NUMBER@' ||
+  fail "the manifest spells a version of its own"
+
 cpack="$copy/build/CPackConfig.cmake"
 for expected in 'CPACK_DEBIAN_FILE_NAME "quillion_9.8.7-1_amd64.deb"' \
                 'CPACK_ARCHIVE_FILE_NAME "quillion-9.8.7-win64"' 'CPACK_PACKAGE_VERSION "9.8.7"'; do

@@ -90,7 +90,10 @@ void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N], const Lay
         if (spec.size.x > 0) {
             EXPECT_EQ(w->GetSize().x, scaled(spec.size.x, scale.x));
         }
-        if (spec.size.y > 0) {
+        if (spec.size.y > 0 && spec.kind == Kind::Choice) {
+            // Windows gives a choice the height its font needs, whatever we ask.
+            EXPECT_LE(w->GetSize().y, scaled(spec.size.y, scale.y));
+        } else if (spec.size.y > 0) {
             EXPECT_EQ(w->GetSize().y, scaled(spec.size.y, scale.y));
         }
         // Flags the toolkit adds by itself are not ours to compare.

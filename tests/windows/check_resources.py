@@ -57,6 +57,9 @@ check(b"Microsoft.Windows.Common-Controls" in manifest and b'version="6.0.0.0"' 
       "common-controls 6 manifest")
 check(b'processorArchitecture="amd64"' in manifest and b'"x86"' not in manifest,
       "manifest for the executable's processor (amd64)")
+check(b'version="0.1.1.151"' in manifest, "manifest version 0.1.1.151")
+check(b">PerMonitorV2, PerMonitor</dpiAwareness>" in manifest and b">true/pm</dpiAware>" in manifest,
+      "per-monitor DPI awareness, with the older dpiAware entry as fallback")
 
 fixed = pe.VS_FIXEDFILEINFO[0]
 check((fixed.FileVersionMS, fixed.FileVersionLS) == (0x00000001, 0x00010097), "file version 0.1.1.151")
