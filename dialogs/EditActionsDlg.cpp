@@ -16,8 +16,8 @@ const char* const* const Self_EditActionsDlg_XPM = quillionIconXpm;
 
 const wxSize EditActionsDlg::designSize(595, 340);
 
-std::function<void(const std::string&)> EditActionsDlg::restarter = [](const std::string& executable) {
-    platform::startDetached(executable);
+std::function<bool(const std::string&)> EditActionsDlg::restarter = [](const std::string& executable) {
+    return platform::startDetached(executable);
 };
 
 wxBEGIN_EVENT_TABLE(EditActionsDlg, wxDialog)

@@ -23,8 +23,9 @@ public:
                    long style = 0x20001C01);
     ~EditActionsDlg() override;
 
-    // Starts the new instance after Restore Defaults; tests put their own here.
-    static std::function<void(const std::string& executable)> restarter;
+    // Starts the new instance after Restore Defaults, false when it could
+    // not be started; tests put their own here.
+    static std::function<bool(const std::string& executable)> restarter;
 
 private:
     void CreateGUIControls();

@@ -26,6 +26,19 @@ std::string displayText(const std::string& text)
 int showMessage(const std::string& text, const std::string& caption, long style)
 {
     const std::string shown = displayText(text);
-    return wxMessageBox(wxString(shown.data(), wxConvISO8859_1, shown.size()),
-                        wxString(caption.data(), wxConvISO8859_1, caption.size()), style, nullptr);
+    return showShownText(wxString(shown.data(), wxConvISO8859_1, shown.size()), caption, style);
+}
+
+int showShownText(const wxString& text, const std::string& caption, long style)
+{
+    return wxMessageBox(text, wxString(caption.data(), wxConvISO8859_1, caption.size()), style, nullptr);
+}
+
+wxString displayFileName(const std::string& name)
+{
+    const wxString utf8 = wxString::FromUTF8(name.data(), name.size());
+    if (!utf8.empty() || name.empty())
+        return utf8;
+    const std::string shown = displayText(name);
+    return wxString(shown.data(), wxConvISO8859_1, shown.size());
 }

@@ -31,7 +31,12 @@ void EditActionsDlg::defaultsBtnClick(wxCommandEvent&)
 
     showMessage(cfgName + " successfully reverted to defaults!\n\nThe application will now restart.", "Done!",
                 wxOK | wxICON_INFORMATION);
+    // Started before we go, so that a failure can still be told.
     const std::string executable = platform::ownExecutable();
+    if (!restarter(executable))
+        showShownText(wxString("Quillion could not be started again. The defaults are restored; please "
+                               "start it yourself:\n\n") +
+                          displayFileName(executable),
+                      "Fatal Error", wxOK | wxICON_ERROR);
     Destroy();
-    restarter(executable);
 }

@@ -4,11 +4,14 @@
 
 namespace platform {
 
-// Full path of the running program's own executable.
+// Full path of the running program's own executable, in UTF-8 on Windows
+// (so that a folder name outside the ANSI code page survives), in the file
+// system's bytes elsewhere.
 std::string ownExecutable();
 
-// Starts `executable` with no arguments in the current working directory,
-// detached from us and without a shell. False when it could not be started.
+// Starts `executable` (a path as ownExecutable gives it) with no arguments
+// in the current working directory, detached from us and without a shell.
+// False when it could not be started.
 bool startDetached(const std::string& executable);
 
 } // namespace platform

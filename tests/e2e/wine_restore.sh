@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Under Wine, Restore Defaults writes the default file and the program
 # starts anew, from the same folder (it then loads the file without a box).
+#   wine_restore.sh QUILLION_EXE XCLOSE [FOLDER]
+# With FOLDER the executable is first copied into a folder of that name, to
+# show that a name outside the ANSI code page does not stop the restart.
 source "$(dirname "$0")/lib.sh"
+if [ -n "${3:-}" ]; then
+  mkdir -p "$game/$3"
+  cp "$binary" "$game/$3/"
+  binary="$game/$3/$(basename "$binary")"
+fi
 restore_through_window
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name '^Quillion$' 2>/dev/null | grep -qx "$main" || break

@@ -15,6 +15,7 @@ protected:
         m_realRestarter = EditActionsDlg::restarter;
         EditActionsDlg::restarter = [this](const std::string& executable) {
             restarts.push_back({executable, std::filesystem::current_path().string()});
+            return restartWorks;
         };
     }
     void TearDown() override
@@ -28,9 +29,10 @@ protected:
         std::string cwd;
     };
     std::vector<Restart> restarts;
+    bool restartWorks = true;
 
 private:
-    std::function<void(const std::string&)> m_realRestarter;
+    std::function<bool(const std::string&)> m_realRestarter;
 };
 
 TEST_F(RestoreTest, CancelChangesNothing)
@@ -74,6 +76,30 @@ TEST_F(RestoreTest, OkCreatesTheFoldersWritesTheDefaultsAndRestarts)
     ASSERT_EQ(restarts.size(), 1u);
     EXPECT_EQ(restarts[0].executable, std::filesystem::canonical("/proc/self/exe").string());
     EXPECT_EQ(restarts[0].cwd, cwd);
+}
+
+// When the new instance cannot be started, the user is told which program
+// to start by hand, instead of the program just ending.
+TEST_F(RestoreTest, RestartThatFailsNamesTheProgramToStart)
+{
+    game.writeConfig(onDisk(defaultText()));
+    restartWorks = false;
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    BoxHook hook;
+    ExpectBox ok(question, "Restore Defaults", wxICON_INFORMATION, wxID_OK);
+    ExpectBox doneBox(done, "Done!", wxICON_INFORMATION);
+    ExpectBox failed("Quillion could not be started again. The defaults are restored; please start it "
+                     "yourself:\n\n" + self,
+                     "Fatal Error", wxICON_ERROR);
+    hook.AddExpectation(ok);
+    hook.AddExpectation(doneBox);
+    hook.AddExpectation(failed);
+    open()->Show();
+    click(2461);
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(m_dlg));
+    flushEvents();
+    m_dlg = nullptr;
+    EXPECT_EQ(restarts.size(), 1u);
 }
 
 TEST_F(RestoreTest, UnwritableFileIsReportedAndKept)
