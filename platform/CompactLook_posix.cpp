@@ -42,6 +42,11 @@ checkbutton {
 checkbutton check {
   min-height: 11px; min-width: 11px; margin: 0; padding: 0;
 }
+/* The theme's tick as the PNG it also ships: drawing the SVG first starts
+   librsvg, which cost a third of the program's start-up. */
+checkbutton check:checked {
+  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png"));
+}
 combobox button, combobox box {
   min-height: 0; min-width: 0; padding: 0 2px; margin: 0;
 }

@@ -1,0 +1,46 @@
+// Starts a program and prints how long it took, from exec to its first
+// top-level window being mapped, in milliseconds; then ends it.
+//   mapwait PROGRAM
+// Needs an X server without a window manager (Xvfb), where a program's
+// windows are children of the root window.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mapwait PROGRAM\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "mapwait: cannot open display\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display))
+            break;
+    }
+    const auto mapped = std::chrono::steady_clock::now();
+    std::printf("%.2f\n", std::chrono::duration<double, std::milli>(mapped - start).count());
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    XCloseDisplay(display);
+    return 0;
+}
