@@ -38,12 +38,12 @@ wxSize LayoutScale::apply(wxSize designed) const
                   designed.y < 0 ? designed.y : static_cast<int>(std::lround(designed.y * y)));
 }
 
-LayoutScale measureLayoutScale(const wxWindow* window)
+LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font)
 {
     // Letters across, like Windows' dialog units, and a line's height down.
     int width = 0, height = 0;
     window->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height, nullptr,
-                          nullptr, &designFont.font());
+                          nullptr, &font);
     const wxSize design = platform::designTextExtent();
     LayoutScale scale;
     scale.x = std::max(1.0, static_cast<double>(width) / design.x);

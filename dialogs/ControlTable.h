@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
-
-class wxWindow;
+#include <wx/window.h>
 
 // Our dialogs describe their controls as a table of these rows and build
 // them in order. The pixels are a design for Tahoma 8 pt at 96 DPI; where a
@@ -47,8 +47,20 @@ struct LayoutScale {
 // Measures the design face as `window` really draws it (its DPI, the
 // user's text scaling, the face it falls back to) against the design. A
 // text that comes out smaller keeps the designed layout: the scale is never
-// below 1, and exactly 1 when the face measures as designed.
-LayoutScale measureLayoutScale(const wxWindow* window);
+// below 1, and exactly 1 when the face measures as designed. After a DPI
+// change, pass the font that the toolkit has given a control of that face.
+LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font = designFont.font());
+
+// Index of the first control of `table` in the design face, whose font
+// stands for that face after the toolkit has rescaled the window's fonts.
+template <size_t N>
+size_t firstInDesignFont(const ControlSpec (&table)[N])
+{
+    size_t i = 0;
+    while (i + 1 < N && &table[i].font != &designFont)
+        ++i;
+    return i;
+}
 
 // Creates the control as a child of `parent` at its place under `scale`
 // and gives it its font.
@@ -56,3 +68,15 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
 
 // Moves an existing control to its place under a new scale.
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale);
+
+// After a DPI change, when the toolkit has given every control its font for
+// the new DPI: the window and its controls grown or shrunk to match.
+template <size_t N>
+void layOutAgain(wxWindow* window, wxSize designSize, const ControlSpec (&table)[N],
+                 const std::array<wxWindow*, N>& controls)
+{
+    const LayoutScale scale = measureLayoutScale(window, controls[firstInDesignFont(table)]->GetFont());
+    window->SetSize(scale.apply(designSize));
+    for (size_t i = 0; i < N; ++i)
+        placeControl(controls[i], table[i], scale);
+}

@@ -68,12 +68,7 @@ void EditActionsDlg::CreateGUIControls()
 
 void EditActionsDlg::OnDpiChanged(wxDPIChangedEvent& event)
 {
-    // The toolkit has given every control its font for the new DPI; grow or
-    // shrink the layout to match.
-    const LayoutScale scale = measureLayoutScale(this);
-    SetSize(scale.apply(designSize));
-    for (size_t i = 0; i < controlCount; ++i)
-        placeControl(m_controls[i], controlTable[i], scale);
+    layOutAgain(this, designSize, controlTable, m_controls);
     event.Skip();
 }
 

@@ -46,10 +46,7 @@ void helpDlg::CreateGUIControls()
 
 void helpDlg::OnDpiChanged(wxDPIChangedEvent& event)
 {
-    const LayoutScale scale = measureLayoutScale(this);
-    SetSize(scale.apply(designSize));
-    for (size_t i = 0; i < controlCount; ++i)
-        placeControl(m_controls[i], controlTable[i], scale);
+    layOutAgain(this, designSize, controlTable, m_controls);
     event.Skip();
 }
 

@@ -126,4 +126,31 @@ TEST_F(MainWindowTest, ExitAnsweredYesEndsWithoutSaving)
     EXPECT_EQ(game.readConfig(), bytes);
 }
 
+// Moved to a monitor of another DPI, the toolkit gives every control its
+// font for that DPI and tells the window; the window then lays itself out
+// again at the new scale.
+TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAgain)
+{
+    game.writeConfig(onDisk(defaultText()));
+    BoxHook hook;
+    open()->Show();
+    flushEvents();
+    const LayoutScale before = measureLayoutScale(m_dlg);
+    for (wxWindow* w : m_dlg->GetChildren())
+        w->SetFont(w->GetFont().Scaled(1.5f));
+    const wxSize dpi = m_dlg->GetDPI();
+    wxDPIChangedEvent event(dpi, dpi * 3 / 2);
+    event.SetEventObject(m_dlg);
+    m_dlg->ProcessWindowEvent(event);
+    flushEvents();
+
+    const LayoutScale s = measureLayoutScale(m_dlg, wxWindow::FindWindowByName("helpBtn", m_dlg)->GetFont());
+    EXPECT_NEAR(s.x, 1.5 * before.x, 0.1 * before.x);
+    EXPECT_EQ(m_dlg->GetSize(), wxSize(scaled(595, s.x), scaled(340, s.y)));
+    EXPECT_EQ(wxWindow::FindWindowByName("saveBtn", m_dlg)->GetRect(),
+              wxRect(scaled(503, s.x), scaled(17, s.y), scaled(65, s.x), scaled(22, s.y)));
+    EXPECT_EQ(wxWindow::FindWindowByName("ZRK_CfgActions_TurnOut_showWindow", m_dlg)->GetPosition(),
+              wxPoint(scaled(530, s.x), scaled(284, s.y)));
+}
+
 } // namespace
