@@ -4,10 +4,10 @@
 #include "platform/Filesystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string_view>
-#include <cstdint>
 
 namespace {
 
@@ -35,6 +35,11 @@ uint64_t lineFeedBytes(uint64_t word)
     return zeroBytes(word ^ (ones * '\n'));
 }
 
+bool isSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
 uint64_t separatorBytes(uint64_t word)
 {
     return lineFeedBytes(word) | zeroBytes(word ^ (ones * ' ')) | zeroBytes(word ^ (ones * '\t'));
@@ -52,7 +57,7 @@ bool usableKey(const std::string& key)
             return false;
     }
     for (; at < size; ++at)
-        if (key[at] == ' ' || key[at] == '\t' || key[at] == '\n')
+        if (isSeparator(key[at]))
             return false;
     return size > 0;
 }
@@ -201,11 +206,9 @@ void forEachKeyedLine(std::string_view raw, Visit visit)
                 return;
         }
     }
-    for (; at < size; ++at) {
-        char c = begin[at];
-        if ((c == ' ' || c == '\t' || c == '\n') && !separator(at))
+    for (; at < size; ++at)
+        if (isSeparator(begin[at]) && !separator(at))
             return;
-    }
 }
 
 // The distinct usable keys of a batch, each with a slot for its entry. The

@@ -69,6 +69,19 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
 // Moves an existing control to its place under a new scale.
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale);
 
+// Sizes `window` to its design under the scale that its text needs,
+// centres it, and creates its controls at their places.
+template <size_t N>
+void createControls(wxWindow* window, wxSize designSize, const ControlSpec (&table)[N],
+                    std::array<wxWindow*, N>& controls)
+{
+    const LayoutScale scale = measureLayoutScale(window);
+    window->SetSize(wxRect(wxPoint(8, 8), scale.apply(designSize)));
+    window->Center(wxBOTH);
+    for (size_t i = 0; i < N; ++i)
+        controls[i] = createControl(window, table[i], scale);
+}
+
 // After a DPI change, when the toolkit has given every control its font for
 // the new DPI: the window and its controls grown or shrunk to match.
 template <size_t N>

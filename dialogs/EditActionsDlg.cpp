@@ -41,12 +41,7 @@ void EditActionsDlg::CreateGUIControls()
 {
     SetTitle("Quillion");
     SetIcon(wxIcon(Self_EditActionsDlg_XPM));
-    const LayoutScale scale = measureLayoutScale(this);
-    SetSize(wxRect(wxPoint(8, 8), scale.apply(designSize)));
-    Center(wxBOTH);
-
-    for (size_t i = 0; i < controlCount; ++i)
-        m_controls[i] = createControl(this, controlTable[i], scale);
+    createControls(this, designSize, controlTable, m_controls);
 
     // Bind the catalogue's check boxes and the rows choice by their names,
     // so that the control table stays the one source of the layout.

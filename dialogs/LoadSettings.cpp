@@ -1,7 +1,7 @@
 #include "dialogs/EditActionsDlg.h"
 
-#include "config/ProgramStrings.h"
 #include "config/ConfigEntry.h"
+#include "config/ProgramStrings.h"
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/MessageBox.h"
 

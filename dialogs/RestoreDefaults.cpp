@@ -1,7 +1,7 @@
 #include "dialogs/EditActionsDlg.h"
 
-#include "config/ProgramStrings.h"
 #include "config/DefaultConfig.h"
+#include "config/ProgramStrings.h"
 #include "config/TextFile.h"
 #include "dialogs/MessageBox.h"
 #include "platform/Filesystem.h"

@@ -33,12 +33,7 @@ void helpDlg::CreateGUIControls()
 {
     SetTitle("Help - Quillion");
     SetIcon(wxIcon(Self_helpDlg_XPM));
-    const LayoutScale scale = measureLayoutScale(this);
-    SetSize(wxRect(wxPoint(8, 8), scale.apply(designSize)));
-    Center(wxBOTH);
-
-    for (size_t i = 0; i < controlCount; ++i)
-        m_controls[i] = createControl(this, controlTable[i], scale);
+    createControls(this, designSize, controlTable, m_controls);
 
     m_controls[versionRow]->SetLabel("Version: " + version);
     m_controls[authorRow]->SetLabel("@" + year + " Quillion by ZRK, with thanks to Vilem for testing");

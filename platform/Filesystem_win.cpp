@@ -92,6 +92,21 @@ bool briefLock(DWORD err, const std::string& target)
     return attrs != INVALID_FILE_ATTRIBUTES && !(attrs & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
 }
 
+// Runs `attempt` (0 or an error) until it succeeds, fails for another
+// reason than a brief lock, or has waited about two seconds.
+template <class Attempt>
+DWORD retryWhileLocked(const std::string& target, Attempt attempt)
+{
+    DWORD waited = 0;
+    for (DWORD pause = 10;; pause *= 2) {
+        const DWORD err = attempt();
+        if (!err || !briefLock(err, target) || waited >= 2000)
+            return err;
+        Sleep(pause);
+        waited += pause;
+    }
+}
+
 // The folder refuses new files: write over the old bytes, cut the file to
 // the new length and flush it. Not atomic, but the only way left.
 bool writeInPlace(const std::string& target, const std::string& bytes, std::string* why)
@@ -193,19 +208,16 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
 
     // Between tries the file is marked for deletion again, so that even a
     // program killed while it waits leaves nothing.
-    DWORD waited = 0;
-    for (DWORD pause = 10;; pause *= 2) {
+    err = retryWhileLocked(path, [&]() -> DWORD {
         if (!markForDeletion(tmp.h, false))
-            return fail(why, GetLastError());
-        err = renameOpenFile(tmp.h, path);
-        if (!err)
-            return true;
-        markForDeletion(tmp.h, true);
-        if (!briefLock(err, path) || waited >= 2000)
-            break;
-        Sleep(pause);
-        waited += pause;
-    }
+            return GetLastError();
+        const DWORD renamed = renameOpenFile(tmp.h, path);
+        if (renamed)
+            markForDeletion(tmp.h, true);
+        return renamed;
+    });
+    if (!err)
+        return true;
     if (err != ERROR_INVALID_PARAMETER && err != ERROR_NOT_SUPPORTED && err != ERROR_INVALID_FUNCTION &&
         err != ERROR_CALL_NOT_IMPLEMENTED)
         return fail(why, err);
@@ -215,16 +227,13 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         return fail(why, GetLastError());
     CloseHandle(tmp.h);
     tmp.h = INVALID_HANDLE_VALUE;
-    waited = 0;
-    for (DWORD pause = 10;; pause *= 2) {
-        if (MoveFileExA(tmpName.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
-        err = GetLastError();
-        if (!briefLock(err, path) || waited >= 2000)
-            break;
-        Sleep(pause);
-        waited += pause;
-    }
+    err = retryWhileLocked(path, [&]() -> DWORD {
+        return MoveFileExA(tmpName.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                   ? 0
+                   : GetLastError();
+    });
+    if (!err)
+        return true;
     DeleteFileA(tmpName.c_str());
     return fail(why, err);
 }
