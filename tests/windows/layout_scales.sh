@@ -2,10 +2,10 @@
 # The windows' layout under Wine with larger text: the prefix's DPI at 120,
 # 144 and 192 (125, 150 and 200 %, as winecfg sets it), then in a new
 # prefix with Wine's ordinary fonts, whose stand-in for Tahoma is wider.
-#   layout_scales.sh GUI_TESTS_EXE
+#   layout_scales.sh GUI_TESTS_EXE GTEST_FILTER_OPTION
 set -euo pipefail
 exe=$(realpath "$1")
-filter="--gtest_filter=MainWindowTest.Controls*:MainWindowTest.Window*:MainWindowTest.Spot*:HelpLayout.*"
+filter=$2
 failed=()
 dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
