@@ -31,7 +31,10 @@ void EditActionsDlg::defaultsBtnClick(wxCommandEvent&)
 
     showMessage(cfgName + " successfully reverted to defaults!\n\nThe application will now restart.", "Done!",
                 wxOK | wxICON_INFORMATION);
-    // Started before we go, so that a failure can still be told.
+    // Gone from the screen at once, as a destroyed window is, but started
+    // before we are destroyed, so that a failure can still be told. Under
+    // Wine the start can take seconds.
+    Hide();
     const std::string executable = platform::ownExecutable();
     if (!restarter(executable))
         showShownText(wxString("Quillion could not be started again. The defaults are restored; please "
