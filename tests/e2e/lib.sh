@@ -60,12 +60,14 @@ wait_gone() {
 
 # restore_through_window: starts the program on a damaged file, answers the
 # report, clicks "Restore Defaults" and confirms both boxes; sets $main to
-# the old window and leaves $pid as the old process.
+# the old window and $mainpid to the process that owns it, and leaves $pid
+# as the old process.
 restore_through_window() {
   printf '#define ZRK_CfgActions_rows 3\r\n' > "$game/Dta/Quillion/ZRK_cfgActions.hpp"
   start_program
   press_return 'Fatal Error'
   main=$(wait_window Quillion)
+  mainpid=$(xdotool getwindowpid "$main")
   sleep 0.5
   # "Restore Defaults" sits at (391, 17), 95 x 22, in the client area.
   xdotool mousemove --window "$main" 438 28 click 1
