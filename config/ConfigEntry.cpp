@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -45,23 +45,6 @@ uint64_t separatorBytes(uint64_t word)
     return lineFeedBytes(word) | zeroBytes(word ^ (ones * ' ')) | zeroBytes(word ^ (ones * '\t'));
 }
 
-// A key is the second word of a line: it can hold no separator.
-bool usableKey(const std::string& key)
-{
-    const size_t size = key.size();
-    size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        uint64_t word;
-        std::memcpy(&word, key.data() + at, 8);
-        if (separatorBytes(word))
-            return false;
-    }
-    for (; at < size; ++at)
-        if (isSeparator(key[at]))
-            return false;
-    return size > 0;
-}
-
 const char* findByte(const char* from, const char* to, char c)
 {
     return static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(to - from)));
@@ -92,70 +75,14 @@ std::string entryValue(const char* after, const char* lf)
     return value;
 }
 
-// A line is an entry for `key` when its second word is the key: the key
-// starts right behind the line's first space and ends at a space, a tab or
-// the line end; the line must end with a line feed. Rather than walking
-// every byte through a state machine, a Boyer-Moore-Horspool search finds
-// the key's occurrences and only those are checked: this keeps lookups of
-// one key close to the speed of reading the file.
-//
-// The bytes are raw: a CR directly before an LF belongs to the line end,
-// any other CR is an ordinary character.
-bool findEntry(std::string_view raw, const std::string& key, Entry& out)
-{
-    const char* begin = raw.data();
-    const char* end = begin + raw.size();
-    const std::boyer_moore_horspool_searcher<std::string::const_iterator> search(key.begin(), key.end());
-    // The current line's start and first space, remembered so that many
-    // candidates on one long line cost one pass over it, not one each.
-    const char* lineStart = begin;
-    const char* scannedTo = begin;
-    const char* firstSpace = nullptr;
-    const char* from = begin;
-    for (;;) {
-        const char* hit = std::search(from, end, search);
-        if (hit == end)
-            return false;
-        from = hit + 1;
-        if (hit == begin || hit[-1] != ' ')
-            continue;
-        const char* space = hit - 1;
-        for (const char* p = space; p > scannedTo; --p) {
-            if (p[-1] == '\n') {
-                lineStart = p;
-                firstSpace = nullptr;
-                break;
-            }
-        }
-        scannedTo = space;
-        if (!firstSpace)
-            firstSpace = findByte(lineStart, end, ' ');
-        if (space != firstSpace)
-            continue; // not the line's first space: not the second word
-
-        const char* after = hit + key.size();
-        if (after == end)
-            return false; // the last line has no line feed, so it never ends
-        char c = *after;
-        bool crlf = c == '\r' && after + 1 < end && after[1] == '\n';
-        if (c != ' ' && c != '\t' && c != '\n' && !crlf)
-            continue; // the key is only a prefix of this word
-        if (c == '\n' && key.back() == '\r')
-            continue; // that CR is part of the line end, not of the key
-
-        const char* lf = findByte(after, end, '\n');
-        if (!lf)
-            return false;
-        out.keyEnd = static_cast<size_t>(after - begin);
-        out.lineEnd = static_cast<size_t>(lf - begin);
-        return true;
-    }
-}
-
-// Walks the complete lines of `raw` in order and hands each line's key (its
-// second word, by the rules above) to `visit` with the key's end and the
-// line feed's offset. Lines without a key are skipped; `visit` returns
-// false to stop. This is the one-pass form for many keys at once.
+// The line grammar, in one place: a line is an entry when it ends with a
+// line feed and has a second word, its key. The key starts right behind the
+// line's first space (the first word is never looked at) and ends at the
+// next space, tab or line feed; a CR right before that line feed belongs to
+// the line end, any other CR is an ordinary character. So a key never holds
+// a space, a tab or a line feed and is never empty: a wanted key that does
+// matches no line. Calls `visit` with each entry's key, the key's end and
+// the offset of the line feed, in file order; `visit` returns false to stop.
 template <class Visit>
 void forEachKeyedLine(std::string_view raw, Visit visit)
 {
@@ -227,8 +154,6 @@ public:
         slots_.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const std::string& key = keyOf(i);
-            if (!usableKey(key))
-                continue;
             size_t& cell = cellFor(key);
             if (cell == none) {
                 cell = keys_.size();
@@ -239,7 +164,8 @@ public:
         }
     }
 
-    // Finds the first entry of every key in `raw`, forgetting earlier finds.
+    // Finds the first entry of every key in `raw`, forgetting earlier finds;
+    // a later entry of a key never replaces the first.
     void locate(std::string_view raw)
     {
         for (Slot& s : slots_)
@@ -328,30 +254,12 @@ bool readConfig(const std::string& path, platform::FileBytes& bytes)
 
 std::string getValue(std::string path, std::string key)
 {
-    platform::FileBytes bytes;
-    Entry entry;
-    if (!usableKey(key) || !readConfig(path, bytes) || !findEntry(bytes.view(), key, entry))
-        return "null";
-    return entryValue(bytes.data.get() + entry.keyEnd, bytes.data.get() + entry.lineEnd);
+    return getValues(std::move(path), {std::move(key)}).front();
 }
 
 bool setValue(std::string path, std::string key, std::string value)
 {
-    platform::FileBytes bytes;
-    Entry entry;
-    if (!usableKey(key) || !readConfig(path, bytes) || !findEntry(bytes.view(), key, entry))
-        return false;
-
-    // Head up to the key, one space, the new value, then the rest from the
-    // line feed on; the old value and its comment are dropped.
-    std::string_view raw = bytes.view();
-    std::string text;
-    text.reserve(raw.size() + raw.size() / 16 + value.size() + 16);
-    config::appendRawAsDisk(text, raw.substr(0, entry.keyEnd));
-    text += ' ';
-    config::appendTextAsDisk(text, value);
-    config::appendRawAsDisk(text, raw.substr(entry.lineEnd));
-    return platform::replaceFile(platform::nativePath(path), text);
+    return setValues(std::move(path), {{std::move(key), std::move(value)}}).front();
 }
 
 std::vector<std::string> getValues(std::string path, const std::vector<std::string>& keys)

@@ -131,6 +131,76 @@ TEST_P(SetValueTest, RewritesTheFirstEntry)
 INSTANTIATE_TEST_SUITE_P(Scanner, SetValueTest, ::testing::ValuesIn(setCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
+// Keys are compared eight bytes at a time: a separator in any lane, on
+// either side of a word boundary, must still keep a key from matching the
+// line that holds exactly those bytes.
+TEST(EntryAccess, LongKeysWithASeparatorMatchNothing)
+{
+    TempDir dir;
+    for (size_t length : {8, 9, 16, 17}) {
+        for (char separator : {' ', '\t', '\n'}) {
+            for (size_t at : {size_t(0), size_t(7), size_t(8), size_t(15), size_t(16), length - 1}) {
+                if (at >= length)
+                    continue;
+                std::string key(length, 'k');
+                for (size_t i = 0; i < length; ++i)
+                    key[i] = static_cast<char>('a' + i);
+                key[at] = separator;
+                const std::string what = "length " + std::to_string(length) + ", separator " +
+                                         std::to_string(int(separator)) + " at " + std::to_string(at);
+                const std::string file = "#define " + key + " 1\n#define " + key + "\n#define Z 2\n";
+                std::string path = dir.write("cfg.hpp", file);
+                EXPECT_EQ(getValue(path, key), "null") << what;
+                EXPECT_EQ(getValues(path, {"Z", key}), (std::vector<std::string>{"2", "null"})) << what;
+                EXPECT_FALSE(setValue(path, key, "0")) << what;
+                EXPECT_EQ(setValues(path, {{key, "0"}, {"Z", "3"}}), (std::vector<bool>{false, true})) << what;
+                std::string expected = "#define " + key + " 1\n#define " + key + "\n#define Z 3\n";
+                std::string crlf;
+                for (char c : expected)
+                    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                EXPECT_EQ(readBytes(path), crlf) << what;
+            }
+        }
+    }
+}
+
+// A batch of many keys, each with several entries spread over the file and
+// asked for more than once: the first entry of each is read and rewritten,
+// the later ones never.
+TEST(EntryAccess, ManyKeysEachWithSeveralEntries)
+{
+    const int keys = 50;
+    auto key = [](int i) { return "ZRK_CfgActions_Key" + std::to_string(i) + "_show"; };
+    std::string file, rewritten;
+    std::vector<std::string> batch, firsts;
+    std::vector<std::pair<std::string, std::string>> edits;
+    auto add = [&](int i, int round) {
+        std::string line = "#define " + key(i) + " v" + std::to_string(round) + "_" + std::to_string(i);
+        file += line + "\t// 1\n";
+        rewritten += (round == 0 ? "#define " + key(i) + " new" + std::to_string(i) : line + "\t// 1") + "\r\n";
+    };
+    // A key's second entry comes before the next key's first one, while
+    // keys are still being looked for; a third round ends the file.
+    auto order = [&](int n) { return (n * 7) % keys; };
+    for (int n = 0; n < keys; ++n) {
+        add(order(n), 0);
+        add(order(n), 1);
+    }
+    for (int n = 0; n < keys; ++n)
+        add(order(keys - 1 - n), 2);
+    for (int n = 0; n < 2 * keys; ++n) {
+        int i = (n * 11) % keys;
+        batch.push_back(key(i));
+        firsts.push_back("v0_" + std::to_string(i));
+        edits.push_back({key(i), "new" + std::to_string(i)});
+    }
+    TempDir dir;
+    std::string path = dir.write("cfg.hpp", file);
+    EXPECT_EQ(getValues(path, batch), firsts);
+    EXPECT_EQ(setValues(path, edits), std::vector<bool>(edits.size(), true));
+    EXPECT_EQ(readBytes(path), rewritten);
+}
+
 TEST(EntryAccess, MissingFileOrFolderGivesNullAndFalse)
 {
     TempDir dir;

@@ -1,6 +1,7 @@
 #include "config/ConfigEntry.h"
 #include "config/DefaultConfig.h"
 #include "config/TextFile.h"
+#include "platform/Filesystem.h"
 
 #include "support/TempDir.h"
 
@@ -63,16 +64,22 @@ protected:
     std::string path;
 };
 
+// The size limit falls behind the first byte that the save changes, so a
+// write torn there differs from the old file wherever it stops.
 TEST_F(SafeRewrite, WriteFailingPartWayLeavesTheFile)
 {
+    const char* const key = "ZRK_CfgActions_Salute_show";
+    const size_t changedAt = original.find(std::string(key) + " ") + std::strlen(key) + 1;
+    const rlim_t limit = (changedAt / 4096 + 1) * 4096;
+    ASSERT_LT(limit, original.size());
     int rc = inChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        if (setValue(path, "ZRK_CfgActions_Salute_show", "1"))
+        rlimit fileSize{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        if (setValue(path, key, "1"))
             return 1;
         std::string why;
-        std::vector<bool> done = setValues(path, {{"ZRK_CfgActions_Salute_show", "1"}, {"nothing", "1"}}, &why);
+        std::vector<bool> done = setValues(path, {{key, "1"}, {"nothing", "1"}}, &why);
         return done == std::vector<bool>{false, false} && why == std::strerror(EFBIG) ? 0 : 3;
     });
     EXPECT_EQ(rc, 0) << "a write that could not finish was reported as done, or without its reason";
@@ -180,6 +187,26 @@ TEST_F(SafeRewrite, SuccessKeepsModeAndLeavesNoTemporaryFile)
         EXPECT_EQ(st.st_mode & 07777, mode);
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"ZRK_cfgActions.hpp"});
         EXPECT_EQ(getValue(path, "ZRK_CfgActions_rows"), std::to_string(mode % 10));
+    }
+}
+
+// A file that did not exist gets the mode any new file would: what the
+// umask leaves of 0666, not the 0600 that the unnamed file starts with.
+TEST_F(SafeRewrite, NewFileGetsTheModeTheUmaskLeaves)
+{
+    for (mode_t mask : {022, 002, 027, 077}) {
+        SCOPED_TRACE(mask);
+        const std::string fresh = dir.file("fresh.hpp");
+        const mode_t old = ::umask(mask);
+        const bool done = platform::replaceFile(fresh, "#define K 1\r\n");
+        ::umask(old);
+        ASSERT_TRUE(done);
+        struct stat st {};
+        ::stat(fresh.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+        EXPECT_EQ(readBytes(fresh), "#define K 1\r\n");
+        std::filesystem::remove(fresh);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"ZRK_cfgActions.hpp"});
     }
 }
 

@@ -29,6 +29,8 @@ LIST
 )
 [ "$files" = "$expected" ] || fail "file list:"$'\n'"$files"
 dpkg-deb -c "$deb" | awk '{print $2}' | grep -qv '^root/root$' && fail "files not owned by root"
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quillion/copyright | grep -q '^License: MIT$' ||
+  fail "the copyright file does not name the MIT licence"
 zcat < <(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/man/man1/quillion.1.gz) |
   grep -q 'Dta/Quillion/ZRK_cfgActions.hpp' || fail "the manual page does not name the file"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The Windows zip as scripts/package leaves it: quillion.exe and a CRLF
-README.txt, and the executable's version block saying the release's
+"""The Windows zip as scripts/package leaves it: quillion.exe, a CRLF
+README.txt and LICENSE.txt, and the executable's version block saying the release's
 version and build number.
 
     zip.py ZIP VERSION.BUILD
@@ -23,11 +23,16 @@ try:
     archive = zipfile.ZipFile(path)
 except FileNotFoundError:
     sys.exit(f"FAIL: no {path}: run scripts/package --windows first")
-check(sorted(archive.namelist()) == ["README.txt", "quillion.exe"], f"contents {archive.namelist()}")
+check(sorted(archive.namelist()) == ["LICENSE.txt", "README.txt", "quillion.exe"], f"contents {archive.namelist()}")
 
 readme = archive.read("README.txt")
 check(readme.count(b"\n") > 10 and readme.count(b"\n") == readme.count(b"\r\n"), "README.txt has CRLF line ends")
 check(b"@Quillion" in readme and b"administrator" in readme, "README.txt says where to put it and what to do when writing fails")
+
+licence = archive.read("LICENSE.txt")
+check(licence.startswith(b"MIT License\r\n") and licence.count(b"\n") == licence.count(b"\r\n"),
+      "LICENSE.txt is the MIT licence with CRLF line ends")
+check(b"wxWindows Library Licence" in licence, "LICENSE.txt carries the notice for wxWidgets")
 
 exe = pefile.PE(data=archive.read("quillion.exe"))
 fixed = exe.VS_FIXEDFILEINFO[0]

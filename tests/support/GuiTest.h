@@ -8,6 +8,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,28 +43,59 @@ private:
 // Intercepts every modal dialog. A box that no expectation is waiting for
 // fails the test and is answered with Cancel at once, so a headless run
 // never hangs on a real dialog. Dialogs of the type that `passThrough`
-// accepts are run for real.
+// accepts are run for real. An expected box that never came fails the test
+// when the hook goes, by the description taken when it was added: the
+// expectations, declared after the hook, are gone by then.
 class BoxHook : public wxTestingModalHook {
 public:
     explicit BoxHook(std::function<bool(wxDialog*)> passThrough = nullptr)
         : m_passThrough(std::move(passThrough))
     {
     }
-    ~BoxHook() override { CheckUnmetExpectations(); }
+    ~BoxHook() override
+    {
+        for (const Waiting& w : m_waiting) {
+            if (!w.optional) {
+                ADD_FAILURE() << "Expected " << w.description << " was not shown.";
+                break;
+            }
+        }
+    }
+
+    void AddExpectation(const wxModalExpectation& e)
+    {
+        m_waiting.push_back({&e, e.GetDescription().ToStdString(), e.IsOptional()});
+    }
 
 protected:
     int Enter(wxDialog* dlg) override
     {
         if (m_passThrough && m_passThrough(dlg))
             return wxID_NONE;
-        int answer = wxTestingModalHook::Enter(dlg);
-        return answer == wxID_NONE ? wxID_CANCEL : answer;
+        while (!m_waiting.empty()) {
+            const Waiting w = m_waiting.front();
+            m_waiting.pop_front();
+            const int answer = w.expectation->Invoke(dlg);
+            if (answer != wxID_NONE)
+                return answer;
+            if (!w.optional) {
+                ADD_FAILURE() << DescribeUnexpectedDialog(dlg).ToStdString() << " was shown, expected "
+                              << w.description << ".";
+                return wxID_CANCEL;
+            }
+        }
+        ADD_FAILURE() << DescribeUnexpectedDialog(dlg).ToStdString() << " was shown unexpectedly.";
+        return wxID_CANCEL;
     }
 
-    void ReportFailure(const wxString& msg) override { ADD_FAILURE() << msg.ToStdString(); }
-
 private:
+    struct Waiting {
+        const wxModalExpectation* expectation;
+        std::string description;
+        bool optional;
+    };
     std::function<bool(wxDialog*)> m_passThrough;
+    std::deque<Waiting> m_waiting;
 };
 
 // A game folder with the add-on's data folder, and the working directory
