@@ -15,6 +15,7 @@ add_library(quillion_gui STATIC
   dialogs/helpDlg.cpp
   dialogs/helpDlgControls.cpp
   resources/QuillionIcon.cpp
+  platform/Accessibility_${PLATFORM_SUFFIX}.cpp
   platform/CompactLook_${PLATFORM_SUFFIX}.cpp
   platform/Process_${PLATFORM_SUFFIX}.cpp)
 target_link_libraries(quillion_gui PUBLIC quillion_config ${wxWidgets_LIBRARIES})

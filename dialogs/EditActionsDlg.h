@@ -23,6 +23,10 @@ public:
                    long style = 0x20001C01);
     ~EditActionsDlg() override;
 
+    // The controls in the order they were made, which is the table's; the
+    // keyboard goes through them in another.
+    const std::array<wxWindow*, controlCount>& controls() const { return m_controls; }
+
     // Starts the new instance after Restore Defaults, false when it could
     // not be started; tests put their own here.
     static std::function<bool(const std::string& executable)> restarter;
@@ -30,8 +34,11 @@ public:
 private:
     void CreateGUIControls();
     void loadSettings();
+    wxWindow* controlNamed(const char* name) const;
+    void serveKeyboardAndScreenReaders();
 
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnDpiChanged(wxDPIChangedEvent& event);
     void saveBtnClick(wxCommandEvent& event);
     void defaultsBtnClick(wxCommandEvent& event);

@@ -1,6 +1,7 @@
 #include "dialogs/helpDlg.h"
 
 #include "config/ProgramStrings.h"
+#include "platform/Accessibility.h"
 #include "resources/QuillionIcon.h"
 
 #include <wx/icon.h>
@@ -12,11 +13,12 @@ const wxSize helpDlg::designSize(620, 527);
 namespace {
 const size_t authorRow = 52;
 const size_t versionRow = 53;
+const int closeBtnId = 1346;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(helpDlg, wxDialog)
     EVT_CLOSE(helpDlg::OnClose)
-    EVT_BUTTON(1346, helpDlg::closeBtnClick)
+    EVT_BUTTON(closeBtnId, helpDlg::closeBtnClick)
     EVT_DPI_CHANGED(helpDlg::OnDpiChanged)
 wxEND_EVENT_TABLE()
 
@@ -37,6 +39,10 @@ void helpDlg::CreateGUIControls()
 
     m_controls[versionRow]->SetLabel("Version: " + version);
     m_controls[authorRow]->SetLabel("@" + year + " Quillion by ZRK, with thanks to Vilem for testing");
+
+    // Escape closes the window as its one button does.
+    SetEscapeId(closeBtnId);
+    platform::dropGuessedLabels(this);
 }
 
 void helpDlg::OnDpiChanged(wxDPIChangedEvent& event)

@@ -17,6 +17,10 @@ public:
             const wxSize& size, long style);
     ~helpDlg() override;
 
+    // The controls in the order they were made, which is the table's; the
+    // keyboard goes through them in another.
+    const std::array<wxWindow*, controlCount>& controls() const { return m_controls; }
+
 private:
     void CreateGUIControls();
     void OnClose(wxCloseEvent& event);

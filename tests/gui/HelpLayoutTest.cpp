@@ -13,7 +13,7 @@ TEST(HelpLayout, ControlsMatchTheirTableAndFit)
     EXPECT_EQ(help->GetTitle(), "Help - Quillion");
     const LayoutScale s = checkedLayoutScale(help);
     EXPECT_EQ(help->GetSize(), wxSize(scaled(620, s.x), scaled(527, s.y)));
-    expectControlsMatch(help, helpDlg::controlTable, s);
+    expectControlsMatch(help, help->controls(), helpDlg::controlTable, s);
     // A number held here, not read from the table.
     EXPECT_EQ(wxWindow::FindWindowByName("closeBtn", help)->GetRect(),
               wxRect(scaled(386, s.x), scaled(449, s.y), scaled(86, s.x), scaled(22, s.y)));
@@ -26,7 +26,7 @@ TEST(HelpLayout, ControlsMatchTheirTableAndFit)
               "\"X:\\ArmA Install\\arma.exe\" -mod=@Quillion");
     EXPECT_EQ(wxWindow::FindWindowByName("cfgLocation", help)->GetLabel(),
               "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp");
-    expectNoOverlaps(help, helpDlg::controlTable);
+    expectNoOverlaps(help, help->controls(), helpDlg::controlTable);
     help->Destroy();
     flushEvents();
 }

@@ -12,7 +12,7 @@ TEST_F(MainWindowTest, ControlsMatchTheirTable)
     wxExpectAny noFile(wxID_OK);
     hook.AddExpectation(noFile);
     open();
-    expectControlsMatch(m_dlg, EditActionsDlg::controlTable, checkedLayoutScale(m_dlg));
+    expectControlsMatch(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, checkedLayoutScale(m_dlg));
     // Check boxes of one row share an id and still keep their own state.
     box("ZRK_CfgActions_LandGearUp_show")->SetValue(true);
     EXPECT_FALSE(box("ZRK_CfgActions_LandGearUp_showWindow")->GetValue());
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, ControlsDoNotOverlapOnScreen)
     BoxHook hook;
     open()->Show();
     flushEvents();
-    expectNoOverlaps(m_dlg, EditActionsDlg::controlTable);
+    expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable);
     // The rows value ("10" the widest) is shown whole beside the arrow.
     wxChoice* choice = rows();
     EXPECT_LE(choice->GetTextExtent("10").x + 16, choice->GetSize().x);

@@ -18,6 +18,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -67,15 +68,16 @@ inline bool isKind(wxWindow* w, Kind kind)
     return false;
 }
 
-// The dialog's children, in order, against the table it was built from,
-// every position and size grown by the dialog's scale.
+// The dialog's controls, in the order they were made, against the table it
+// was built from, every position and size grown by the dialog's scale.
 template <size_t N>
-void expectControlsMatch(wxWindow* dlg, const ControlSpec (&table)[N], const LayoutScale& scale)
+void expectControlsMatch(wxWindow* dlg, const std::array<wxWindow*, N>& controls, const ControlSpec (&table)[N],
+                         const LayoutScale& scale)
 {
-    const wxWindowList& children = dlg->GetChildren();
-    ASSERT_EQ(children.size(), N);
+    ASSERT_EQ(dlg->GetChildren().size(), N);
     size_t i = 0;
-    for (wxWindow* w : children) {
+    for (wxWindow* w : controls) {
+        EXPECT_EQ(w->GetParent(), dlg);
         const ControlSpec& spec = table[i++];
         SCOPED_TRACE("control " + std::to_string(i) + " " + spec.name);
         EXPECT_TRUE(isKind(w, spec.kind));
@@ -186,12 +188,12 @@ inline wxRect screenRect(wxWindow* w)
 // their buttons, no separator line runs through a text, and what a frame
 // surrounds in the design stays inside it on screen.
 template <size_t N>
-void expectNoOverlaps(wxWindow* dlg, const ControlSpec (&table)[N])
+void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const ControlSpec (&table)[N])
 {
     std::vector<wxWindow*> controls, lines, frames;
     std::vector<const ControlSpec*> specs, frameSpecs;
     size_t i = 0;
-    for (wxWindow* w : dlg->GetChildren()) {
+    for (wxWindow* w : made) {
         const ControlSpec& spec = table[i++];
         if (dynamic_cast<wxStaticBox*>(w)) {
             frames.push_back(w);

@@ -1,0 +1,195 @@
+#include "gui/MainDialogFixture.h"
+
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+namespace {
+
+// Keys pressed as a user presses them, through the system's input.
+class KeyboardTest : public MainDialogTest {
+protected:
+    void openFocused()
+    {
+        game.writeConfig(onDisk(defaultText()));
+        open()->Show();
+        m_dlg->Raise();
+        flushEvents();
+        wxMilliSleep(100);
+        flushEvents();
+    }
+
+    // The control with the focus. wxGTK loses track of it when the keyboard
+    // moves into a choice, whose focus lies in a button inside it.
+    std::string focused() const
+    {
+        if (wxWindow* focus = wxWindow::FindFocus())
+            return focus->GetName().ToStdString();
+#ifdef __WXGTK__
+        GtkWidget* inner = gtk_window_get_focus(GTK_WINDOW(m_dlg->GetHandle()));
+        if (inner && gtk_widget_is_ancestor(inner, rows()->GetHandle()))
+            return rows()->GetName().ToStdString();
+#endif
+        return "nothing";
+    }
+
+    static void press(int key, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator keys;
+        keys.Char(key, modifiers);
+        flushEvents();
+    }
+
+    // The controls that take the focus, in the order they are read: the top
+    // strip left to right, then each framed box's rows top to bottom and
+    // left to right. Worked out from where they stand on screen.
+    std::vector<wxWindow*> readingOrder() const
+    {
+        std::vector<wxWindow*> controls;
+        for (wxWindow* w : m_dlg->GetChildren())
+            if (w->AcceptsFocusFromKeyboard())
+                controls.push_back(w);
+        const int boxesTop = wxWindow::FindWindowByName("saveBtn", m_dlg)->GetRect().GetBottom();
+        const int middle = m_dlg->GetClientSize().x / 2;
+        auto place = [&](const wxWindow* w) {
+            const wxRect r = w->GetRect();
+            const int band = r.y < boxesTop ? 0 : (r.x < middle ? 1 : 2);
+            return std::make_tuple(band, band == 0 ? 0 : r.y, r.x);
+        };
+        std::sort(controls.begin(), controls.end(),
+                  [&](const wxWindow* a, const wxWindow* b) { return place(a) < place(b); });
+        return controls;
+    }
+};
+
+TEST_F(KeyboardTest, TabGoesThroughTheWindowAsItIsRead)
+{
+    BoxHook hook;
+    openFocused();
+    const std::vector<wxWindow*> order = readingOrder();
+    ASSERT_EQ(order.size(), 52u);
+    EXPECT_EQ(order.front(), rows());
+    std::vector<std::string> expected, seen;
+    for (wxWindow* w : order)
+        expected.push_back(w->GetName().ToStdString());
+    expected.push_back(rows()->GetName().ToStdString()); // and round again
+    for (size_t i = 0; i <= order.size(); ++i) {
+        seen.push_back(focused());
+        if (i < order.size())
+            press(WXK_TAB);
+    }
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], expected[i]) << "after " << i << " presses of Tab";
+
+    // Shift+Tab walks back from the first control to the last.
+    std::vector<std::string> back;
+    for (int i = 0; i < 3; ++i) {
+        press(WXK_TAB, wxMOD_SHIFT);
+        back.push_back(focused());
+    }
+    EXPECT_EQ(back, (std::vector<std::string>{expected[order.size() - 1], expected[order.size() - 2],
+                                             expected[order.size() - 3]}));
+}
+
+// What the screen shows in `area` of the window's client area.
+wxImage grab(wxWindow* window, wxRect area)
+{
+    for (int i = 0; i < 5; ++i) {
+        flushEvents();
+        wxMilliSleep(60);
+    }
+    area.SetPosition(window->ClientToScreen(area.GetPosition()));
+#ifdef __WXGTK__
+    // A copy through wxScreenDC misses the ring that the X server shows;
+    // read the server's pixels.
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width,
+                                                   area.height);
+    wxImage image(area.width, area.height);
+    const int stride = gdk_pixbuf_get_rowstride(pixels), channels = gdk_pixbuf_get_n_channels(pixels);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const guchar* p = gdk_pixbuf_get_pixels(pixels) + y * stride + x * channels;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+        }
+    g_object_unref(pixels);
+    return image;
+#else
+    wxBitmap shot(area.GetSize());
+    wxMemoryDC into(shot);
+    wxScreenDC screen;
+    into.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    into.SelectObject(wxNullBitmap);
+    return shot.ConvertToImage();
+#endif
+}
+
+// WCAG's contrast ratio of two colours.
+double contrast(const unsigned char* a, const unsigned char* b)
+{
+    auto luminance = [](const unsigned char* rgb) {
+        double sum = 0;
+        const double weight[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = rgb[i] / 255.0;
+            sum += weight[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A focused check box shows a mark: pixels around the box that change with
+// the focus, at least 3:1 against what they show without it, enough of them
+// to go round the box.
+TEST_F(KeyboardTest, FocusedCheckBoxShowsAMarkOfThreeToOne)
+{
+    BoxHook hook;
+    openFocused();
+    wxCheckBox* engineOff = box("ZRK_CfgActions_EngineOff_show");
+    const wxRect area = engineOff->GetRect().Inflate(4);
+    // Reached by the keyboard: GTK shows the focus only to keyboard users.
+    box("ZRK_CfgActions_Eject_showWindow")->SetFocus();
+    const wxImage without = grab(m_dlg, area);
+    press(WXK_TAB);
+    ASSERT_EQ(wxWindow::FindFocus(), engineOff);
+    const wxImage with = grab(m_dlg, area);
+    int marked = 0;
+    double best = 1;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const size_t at = 3 * (static_cast<size_t>(y) * area.width + x);
+            const double ratio = contrast(without.GetData() + at, with.GetData() + at);
+            best = std::max(best, ratio);
+            marked += ratio >= 3.0;
+        }
+    }
+    const int side = std::min(engineOff->GetSize().x, engineOff->GetSize().y);
+    EXPECT_GE(marked, 2 * side) << "pixels at 3:1 or more; the strongest change is " << best << ":1";
+}
+
+// Escape is a close request: it asks before anything is lost.
+TEST_F(KeyboardTest, EscapeAsksBeforeClosing)
+{
+    BoxHook hook;
+    ExpectBox no("Are you sure you want to exit?\n\nAll unsaved settings will be lost!", "Exit?", wxICON_QUESTION,
+                 wxID_NO);
+    hook.AddExpectation(no);
+    openFocused();
+    box("ZRK_CfgActions_Salute_show")->SetFocus();
+    flushEvents();
+    press(WXK_ESCAPE);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(m_dlg));
+}
+
+} // namespace
