@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
 
@@ -12,6 +13,7 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
+
 
 namespace {
 
@@ -46,6 +48,11 @@ protected:
     {
         wxUIActionSimulator keys;
         keys.Char(key, modifiers);
+        // The tests run outside the event loop. wxMSW hands input to a window
+        // only from an active loop, so one is made active while the key's
+        // messages are handled.
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
         flushEvents();
     }
 
