@@ -2,10 +2,10 @@
 
 #include <wx/access.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
-#include <wx/pen.h>
-#include <wx/settings.h>
 #include <wx/window.h>
+
+#include <windows.h>
+#include <commctrl.h>
 
 namespace platform {
 namespace {
@@ -28,10 +28,23 @@ private:
     wxString m_name;
 };
 
-// The ring around a focused check box, one pixel clear of it.
-wxRect ringAround(const wxWindow* box)
+// Paints the focus ring over the check box's own edge once the box has
+// painted itself, and has it painted again when the focus comes or goes.
+LRESULT CALLBACK ringWhileFocused(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    return box->GetRect().Inflate(2);
+    const LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
+        InvalidateRect(hwnd, nullptr, TRUE);
+    } else if (msg == WM_PAINT && GetFocus() == hwnd) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        HDC dc = GetDC(hwnd);
+        HBRUSH ring = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
+        FrameRect(dc, &r, ring);
+        DeleteObject(ring);
+        ReleaseDC(hwnd, dc);
+    }
+    return result;
 }
 
 } // namespace
@@ -49,27 +62,12 @@ void dropGuessedLabels(wxWindow*)
 
 void markFocusedCheckBoxes(wxWindow* window)
 {
-    // Windows draws a check box's focus rectangle around its label, and ours
-    // have none; the window draws a ring around the box instead.
-    window->Bind(wxEVT_PAINT, [window](wxPaintEvent&) {
-        wxPaintDC dc(window);
-        wxWindow* focus = wxWindow::FindFocus();
-        if (!focus || focus->GetParent() != window || !dynamic_cast<wxCheckBox*>(focus))
-            return;
-        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), 1));
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(ringAround(focus));
-    });
-    for (wxWindow* child : window->GetChildren()) {
-        if (!dynamic_cast<wxCheckBox*>(child))
-            continue;
-        auto repaint = [window, child](wxFocusEvent& event) {
-            window->RefreshRect(ringAround(child));
-            event.Skip();
-        };
-        child->Bind(wxEVT_SET_FOCUS, repaint);
-        child->Bind(wxEVT_KILL_FOCUS, repaint);
-    }
+    // Windows draws a check box's focus rectangle around its label, and
+    // ours have none: draw a ring over the box's edge instead. The window
+    // cannot draw it around the box, since the group boxes cover it.
+    for (wxWindow* child : window->GetChildren())
+        if (dynamic_cast<wxCheckBox*>(child))
+            SetWindowSubclass(static_cast<HWND>(child->GetHWND()), ringWhileFocused, 1, 0);
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
@@ -16,6 +16,16 @@
 
 
 namespace {
+
+// The tests run outside the event loop. wxMSW hands input and paint
+// messages to a window only from an active loop, so one is made active
+// while they are handled.
+void handleEvents()
+{
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    flushEvents();
+}
 
 // Keys pressed as a user presses them, through the system's input.
 class KeyboardTest : public MainDialogTest {
@@ -48,12 +58,7 @@ protected:
     {
         wxUIActionSimulator keys;
         keys.Char(key, modifiers);
-        // The tests run outside the event loop. wxMSW hands input to a window
-        // only from an active loop, so one is made active while the key's
-        // messages are handled.
-        wxEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        flushEvents();
+        handleEvents();
     }
 
     // The controls that take the focus, in the order they are read: the top
@@ -112,13 +117,13 @@ TEST_F(KeyboardTest, TabGoesThroughTheWindowAsItIsRead)
 wxImage grab(wxWindow* window, wxRect area)
 {
     for (int i = 0; i < 5; ++i) {
-        flushEvents();
+        handleEvents();
         wxMilliSleep(60);
     }
-    area.SetPosition(window->ClientToScreen(area.GetPosition()));
 #ifdef __WXGTK__
     // A copy through wxScreenDC misses the ring that the X server shows;
     // read the server's pixels.
+    area.SetPosition(window->ClientToScreen(area.GetPosition()));
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width,
                                                    area.height);
     wxImage image(area.width, area.height);
@@ -131,9 +136,11 @@ wxImage grab(wxWindow* window, wxRect area)
     g_object_unref(pixels);
     return image;
 #else
+    // What the window shows, read from the window itself: Wine's copy of
+    // the whole screen is not always up to date.
     wxBitmap shot(area.GetSize());
     wxMemoryDC into(shot);
-    wxScreenDC screen;
+    wxClientDC screen(window);
     into.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     into.SelectObject(wxNullBitmap);
     return shot.ConvertToImage();
@@ -183,6 +190,7 @@ TEST_F(KeyboardTest, FocusedCheckBoxShowsAMarkOfThreeToOne)
     }
     const int side = std::min(engineOff->GetSize().x, engineOff->GetSize().y);
     EXPECT_GE(marked, 2 * side) << "pixels at 3:1 or more; the strongest change is " << best << ":1";
+    EXPECT_LT(marked, area.width * area.height / 2) << "not a mark: most of the picture changed";
 }
 
 // Escape is a close request: it asks before anything is lost.
