@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
+#include <wx/toplevel.h>
 
 const FontSpec designFont{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma"};
 
@@ -45,10 +49,61 @@ LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font)
     window->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height, nullptr,
                           nullptr, &font);
     const wxSize design = platform::designTextExtent();
+    // Check boxes and frames grow with the system's scale whatever the face:
+    // a face with short lines must not squeeze the rows below them.
+    const double native = platform::controlScale(window);
     LayoutScale scale;
-    scale.x = std::max(1.0, static_cast<double>(width) / design.x);
-    scale.y = std::max(1.0, static_cast<double>(height) / design.y);
+    scale.x = std::max({1.0, native, static_cast<double>(width) / design.x});
+    scale.y = std::max({1.0, native, static_cast<double>(height) / design.y});
     return scale;
+}
+
+namespace {
+
+// Where the pixels of `text` fall when drawn at (0, 0) in `font`, faint
+// ones too.
+wxRect drawnExtent(const wxString& text, const wxFont& font)
+{
+    wxMemoryDC dc;
+    dc.SetFont(font);
+    const wxSize extent = dc.GetTextExtent(text);
+    const int pad = extent.y; // room for what falls outside the extent
+    wxBitmap bitmap(extent.x + 2 * pad, extent.y + 2 * pad, 24);
+    dc.SelectObject(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(text, pad, pad);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    const unsigned char* rgb = image.GetData();
+    int right = -1, bottom = -1;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x, rgb += 3) {
+            if ((rgb[0] & rgb[1] & rgb[2]) != 255) {
+                right = std::max(right, x);
+                bottom = y;
+            }
+        }
+    }
+    return right < 0 ? wxRect() : wxRect(0, 0, right - pad + 1, bottom - pad + 1);
+}
+
+} // namespace
+
+void holdInk(wxWindow* control)
+{
+    auto* text = dynamic_cast<wxStaticText*>(control);
+    if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
+        return;
+    // From the text itself, not the size the toolkit worked out: wxGTK
+    // works that out before the control's own font takes effect.
+    const wxString label = text->GetLabel();
+    const wxSize extent = text->GetTextExtent(label);
+    const wxRect ink = drawnExtent(label, text->GetFont());
+    const wxSize needed(std::max(extent.x, ink.width), std::max(extent.y, ink.height));
+    if (needed != text->GetSize())
+        text->SetSize(needed);
 }
 
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale)
@@ -80,7 +135,22 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
         break;
     }
     control->SetFont(spec.font.font());
+    holdInk(control);
     return control;
+}
+
+void keepClientSize(wxWindow* window, wxSize designClientSize, const wxWindow* designFaceControl)
+{
+    auto tries = std::make_shared<int>(3);
+    window->Bind(wxEVT_SIZE, [=](wxSizeEvent& event) {
+        event.Skip();
+        const wxSize wanted = measureLayoutScale(window, designFaceControl->GetFont()).apply(designClientSize);
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (window->GetClientSize() == wanted || (top && top->IsIconized()) || *tries <= 0)
+            return;
+        --*tries;
+        window->CallAfter([window, wanted] { window->SetClientSize(wanted); });
+    });
 }
 
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale)
@@ -88,4 +158,5 @@ void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale&
     // A -1 takes the size that the control's font, perhaps new, needs.
     control->InvalidateBestSize();
     control->SetSize(wxRect(scale.apply(spec.pos), scale.apply(spec.size)), wxSIZE_AUTO);
+    holdInk(control);
 }

@@ -66,30 +66,46 @@ size_t firstInDesignFont(const ControlSpec (&table)[N])
 // and gives it its font.
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale);
 
+// Some faces draw wider than they measure (Wine's small Tahoma), and a
+// static text clips what falls outside its box: this sizes an auto-sized
+// text's box, from its place to the right and down, to hold the text as it
+// measures and the pixels it draws. Nothing moves. Call again after
+// changing its label.
+void holdInk(wxWindow* control);
+
 // Moves an existing control to its place under a new scale.
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale);
 
-// Sizes `window` to its design under the scale that its text needs,
-// centres it, and creates its controls at their places.
+// A window manager's frame becomes known only once a window shows, and
+// may then take its room from the client area: this gives the client area
+// back its size (the design's, at the scale of `designFaceControl`'s font)
+// when that happens. A few times at most, should the window be refused.
+void keepClientSize(wxWindow* window, wxSize designClientSize, const wxWindow* designFaceControl);
+
+// Sizes `window`'s client area to its design under the scale that its text
+// needs, centres it, and creates its controls at their places. The frame
+// around the client area is whatever the system or window manager draws.
 template <size_t N>
-void createControls(wxWindow* window, wxSize designSize, const ControlSpec (&table)[N],
+void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec (&table)[N],
                     std::array<wxWindow*, N>& controls)
 {
     const LayoutScale scale = measureLayoutScale(window);
-    window->SetSize(wxRect(wxPoint(8, 8), scale.apply(designSize)));
+    window->Move(8, 8);
+    window->SetClientSize(scale.apply(designClientSize));
     window->Center(wxBOTH);
     for (size_t i = 0; i < N; ++i)
         controls[i] = createControl(window, table[i], scale);
+    keepClientSize(window, designClientSize, controls[firstInDesignFont(table)]);
 }
 
 // After a DPI change, when the toolkit has given every control its font for
 // the new DPI: the window and its controls grown or shrunk to match.
 template <size_t N>
-void layOutAgain(wxWindow* window, wxSize designSize, const ControlSpec (&table)[N],
+void layOutAgain(wxWindow* window, wxSize designClientSize, const ControlSpec (&table)[N],
                  const std::array<wxWindow*, N>& controls)
 {
     const LayoutScale scale = measureLayoutScale(window, controls[firstInDesignFont(table)]->GetFont());
-    window->SetSize(scale.apply(designSize));
+    window->SetClientSize(scale.apply(designClientSize));
     for (size_t i = 0; i < N; ++i)
         placeControl(controls[i], table[i], scale);
 }

@@ -15,7 +15,7 @@
 
 const char* const* const Self_EditActionsDlg_XPM = quillionIconXpm;
 
-const wxSize EditActionsDlg::designSize(595, 340);
+const wxSize EditActionsDlg::designClientSize(589, 315);
 
 std::function<bool(const std::string&)> EditActionsDlg::restarter = [](const std::string& executable) {
     return platform::startDetached(executable);
@@ -43,7 +43,7 @@ void EditActionsDlg::CreateGUIControls()
 {
     SetTitle("Quillion");
     SetIcon(wxIcon(Self_EditActionsDlg_XPM));
-    createControls(this, designSize, controlTable, m_controls);
+    createControls(this, designClientSize, controlTable, m_controls);
 
     // Bind the catalogue's check boxes and the rows choice by their names,
     // so that the control table stays the one source of the layout.
@@ -114,7 +114,7 @@ void EditActionsDlg::serveKeyboardAndScreenReaders()
 
 void EditActionsDlg::OnDpiChanged(wxDPIChangedEvent& event)
 {
-    layOutAgain(this, designSize, controlTable, m_controls);
+    layOutAgain(this, designClientSize, controlTable, m_controls);
     event.Skip();
 }
 

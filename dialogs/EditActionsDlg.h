@@ -15,7 +15,9 @@ class wxChoice;
 class EditActionsDlg : public wxDialog {
 public:
     static constexpr size_t controlCount = 110;
-    static const wxSize designSize; // the window, as designed
+    // The client area as designed: the 595 × 340 window less the 3-pixel
+    // border and 19-pixel caption of the system it was drawn on.
+    static const wxSize designClientSize;
     static const ControlSpec controlTable[controlCount];
 
     EditActionsDlg(wxWindow* parent, wxWindowID id, const wxString& title,

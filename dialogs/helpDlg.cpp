@@ -8,7 +8,7 @@
 
 const char* const* const Self_helpDlg_XPM = quillionIconXpm;
 
-const wxSize helpDlg::designSize(620, 527);
+const wxSize helpDlg::designClientSize(614, 502);
 
 namespace {
 const size_t authorRow = 52;
@@ -35,10 +35,11 @@ void helpDlg::CreateGUIControls()
 {
     SetTitle("Help - Quillion");
     SetIcon(wxIcon(Self_helpDlg_XPM));
-    createControls(this, designSize, controlTable, m_controls);
+    createControls(this, designClientSize, controlTable, m_controls);
 
     m_controls[versionRow]->SetLabel("Version: " + version);
     m_controls[authorRow]->SetLabel("@" + year + " Quillion by ZRK, with thanks to Vilem for testing");
+    holdInk(m_controls[authorRow]);
 
     // Escape closes the window as its one button does.
     SetEscapeId(closeBtnId);
@@ -47,7 +48,7 @@ void helpDlg::CreateGUIControls()
 
 void helpDlg::OnDpiChanged(wxDPIChangedEvent& event)
 {
-    layOutAgain(this, designSize, controlTable, m_controls);
+    layOutAgain(this, designClientSize, controlTable, m_controls);
     event.Skip();
 }
 

@@ -10,7 +10,9 @@
 class helpDlg : public wxDialog {
 public:
     static constexpr size_t controlCount = 56;
-    static const wxSize designSize; // the window, as designed
+    // The client area as designed: the 620 × 527 window less the 3-pixel
+    // border and 19-pixel caption of the system it was drawn on.
+    static const wxSize designClientSize;
     static const ControlSpec controlTable[controlCount];
 
     helpDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,

@@ -2,6 +2,8 @@
 
 #include <wx/gdicmn.h>
 
+class wxWindow;
+
 namespace platform {
 
 // The dialogs are laid out in fixed pixels for Windows' compact controls and
@@ -15,5 +17,10 @@ void useCompactLook(bool designFace = true);
 // 96 DPI as this toolkit measures them: what the layout's pixels were made
 // for. GTK and Windows measure the same face one line pixel apart.
 wxSize designTextExtent();
+
+// How much larger than at 96 DPI the system draws check boxes and frames
+// in `window`, in the toolkit's units: on Windows the DPI's scale, whatever
+// the face; GTK keeps their size in its units (GDK_SCALE scales all alike).
+double controlScale(const wxWindow* window);
 
 } // namespace platform

@@ -82,6 +82,11 @@ wxSize designTextExtent()
     return wxSize(303, 12);
 }
 
+double controlScale(const wxWindow*)
+{
+    return 1.0;
+}
+
 void useCompactLook(bool designFace)
 {
     designFace ? useTahoma() : useAliases();

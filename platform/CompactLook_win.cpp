@@ -1,5 +1,7 @@
 #include "platform/CompactLook.h"
 
+#include <wx/window.h>
+
 namespace platform {
 
 // Windows draws the controls at the sizes they were designed for.
@@ -8,6 +10,11 @@ void useCompactLook(bool) {}
 wxSize designTextExtent()
 {
     return wxSize(310, 13);
+}
+
+double controlScale(const wxWindow* window)
+{
+    return window->GetDPIScaleFactor();
 }
 
 } // namespace platform

@@ -12,7 +12,7 @@ TEST(HelpLayout, ControlsMatchTheirTableAndFit)
     flushEvents();
     EXPECT_EQ(help->GetTitle(), "Help - Quillion");
     const LayoutScale s = checkedLayoutScale(help);
-    EXPECT_EQ(help->GetSize(), wxSize(scaled(620, s.x), scaled(527, s.y)));
+    EXPECT_EQ(help->GetClientSize(), wxSize(scaled(614, s.x), scaled(502, s.y)));
     expectControlsMatch(help, help->controls(), helpDlg::controlTable, s);
     // A number held here, not read from the table.
     EXPECT_EQ(wxWindow::FindWindowByName("closeBtn", help)->GetRect(),
@@ -26,7 +26,9 @@ TEST(HelpLayout, ControlsMatchTheirTableAndFit)
               "\"X:\\ArmA Install\\arma.exe\" -mod=@Quillion");
     EXPECT_EQ(wxWindow::FindWindowByName("cfgLocation", help)->GetLabel(),
               "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp");
-    expectNoOverlaps(help, help->controls(), helpDlg::controlTable);
+    expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
+    expectTextsHoldTheirInk(help->controls());
+    expectEdgesClear(help);
     help->Destroy();
     flushEvents();
 }

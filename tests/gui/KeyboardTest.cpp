@@ -1,10 +1,7 @@
 #include "gui/MainDialogFixture.h"
+#include "support/ScreenGrab.h"
 
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcclient.h>
-#include <wx/evtloop.h>
-#include <wx/image.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -16,16 +13,6 @@
 
 
 namespace {
-
-// The tests run outside the event loop. wxMSW hands input and paint
-// messages to a window only from an active loop, so one is made active
-// while they are handled.
-void handleEvents()
-{
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    flushEvents();
-}
 
 // Keys pressed as a user presses them, through the system's input.
 class KeyboardTest : public MainDialogTest {
@@ -113,40 +100,6 @@ TEST_F(KeyboardTest, TabGoesThroughTheWindowAsItIsRead)
                                              expected[order.size() - 3]}));
 }
 
-// What the screen shows in `area` of the window's client area.
-wxImage grab(wxWindow* window, wxRect area)
-{
-    for (int i = 0; i < 5; ++i) {
-        handleEvents();
-        wxMilliSleep(60);
-    }
-#ifdef __WXGTK__
-    // A copy through wxScreenDC misses the ring that the X server shows;
-    // read the server's pixels.
-    area.SetPosition(window->ClientToScreen(area.GetPosition()));
-    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width,
-                                                   area.height);
-    wxImage image(area.width, area.height);
-    const int stride = gdk_pixbuf_get_rowstride(pixels), channels = gdk_pixbuf_get_n_channels(pixels);
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
-            const guchar* p = gdk_pixbuf_get_pixels(pixels) + y * stride + x * channels;
-            image.SetRGB(x, y, p[0], p[1], p[2]);
-        }
-    g_object_unref(pixels);
-    return image;
-#else
-    // What the window shows, read from the window itself: Wine's copy of
-    // the whole screen is not always up to date.
-    wxBitmap shot(area.GetSize());
-    wxMemoryDC into(shot);
-    wxClientDC screen(window);
-    into.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    into.SelectObject(wxNullBitmap);
-    return shot.ConvertToImage();
-#endif
-}
-
 // WCAG's contrast ratio of two colours.
 double contrast(const unsigned char* a, const unsigned char* b)
 {
@@ -180,9 +133,10 @@ TEST_F(KeyboardTest, FocusedCheckBoxShowsAMarkOfThreeToOne)
     const wxImage with = grab(m_dlg, area);
     int marked = 0;
     double best = 1;
-    for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) {
-            const size_t at = 3 * (static_cast<size_t>(y) * area.width + x);
+    ASSERT_EQ(with.GetSize(), without.GetSize());
+    for (int y = 0; y < with.GetHeight(); ++y) {
+        for (int x = 0; x < with.GetWidth(); ++x) {
+            const size_t at = 3 * (static_cast<size_t>(y) * with.GetWidth() + x);
             const double ratio = contrast(without.GetData() + at, with.GetData() + at);
             best = std::max(best, ratio);
             marked += ratio >= 3.0;
@@ -190,7 +144,7 @@ TEST_F(KeyboardTest, FocusedCheckBoxShowsAMarkOfThreeToOne)
     }
     const int side = std::min(engineOff->GetSize().x, engineOff->GetSize().y);
     EXPECT_GE(marked, 2 * side) << "pixels at 3:1 or more; the strongest change is " << best << ":1";
-    EXPECT_LT(marked, area.width * area.height / 2) << "not a mark: most of the picture changed";
+    EXPECT_LT(marked, with.GetWidth() * with.GetHeight() / 2) << "not a mark: most of the picture changed";
 }
 
 // Escape is a close request: it asks before anything is lost.

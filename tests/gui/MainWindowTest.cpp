@@ -27,8 +27,9 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndTitled)
     flushEvents();
     EXPECT_EQ(m_dlg->GetTitle(), "Quillion");
     const LayoutScale scale = checkedLayoutScale(m_dlg);
-    const wxSize size(scaled(595, scale.x), scaled(340, scale.y));
-    EXPECT_EQ(m_dlg->GetSize(), size);
+    // The client area as designed; the frame is the system's.
+    EXPECT_EQ(m_dlg->GetClientSize(), wxSize(scaled(589, scale.x), scaled(315, scale.y)));
+    const wxSize size = m_dlg->GetSize();
     EXPECT_FALSE(m_dlg->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(m_dlg->HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(m_dlg->HasFlag(wxMINIMIZE_BOX));
@@ -47,7 +48,10 @@ TEST_F(MainWindowTest, ControlsDoNotOverlapOnScreen)
     BoxHook hook;
     open()->Show();
     flushEvents();
-    expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable);
+    expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, wxSize(4, 12),
+                     checkedLayoutScale(m_dlg));
+    expectTextsHoldTheirInk(m_dlg->controls());
+    expectEdgesClear(m_dlg);
     // The rows value ("10" the widest) is shown whole beside the arrow.
     wxChoice* choice = rows();
     EXPECT_LE(choice->GetTextExtent("10").x + 16, choice->GetSize().x);
@@ -146,7 +150,7 @@ TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAgain)
 
     const LayoutScale s = measureLayoutScale(m_dlg, wxWindow::FindWindowByName("helpBtn", m_dlg)->GetFont());
     EXPECT_NEAR(s.x, 1.5 * before.x, 0.1 * before.x);
-    EXPECT_EQ(m_dlg->GetSize(), wxSize(scaled(595, s.x), scaled(340, s.y)));
+    EXPECT_EQ(m_dlg->GetClientSize(), wxSize(scaled(589, s.x), scaled(315, s.y)));
     EXPECT_EQ(wxWindow::FindWindowByName("saveBtn", m_dlg)->GetRect(),
               wxRect(scaled(503, s.x), scaled(17, s.y), scaled(65, s.x), scaled(22, s.y)));
     EXPECT_EQ(wxWindow::FindWindowByName("ZRK_CfgActions_TurnOut_showWindow", m_dlg)->GetPosition(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/ControlTable.h"
+#include "support/ScreenGrab.h"
 
 #include <gtest/gtest.h>
 #ifdef __WXGTK__
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -184,11 +186,59 @@ inline wxRect screenRect(wxWindow* w)
     return w->GetRect();
 }
 
-// No two controls overlap, every text fits the window, button labels fit
-// their buttons, no separator line runs through a text, and what a frame
-// surrounds in the design stays inside it on screen.
+// Every static text's ink, drawn unclipped in its font, lies inside the box
+// that the text has on screen: a text clipped by its own box shows
+// crossing nothing else.
 template <size_t N>
-void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const ControlSpec (&table)[N])
+void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
+{
+    for (wxWindow* w : made) {
+        auto* text = dynamic_cast<wxStaticText*>(w);
+        if (!text || text->GetLabel().empty())
+            continue;
+        const wxRect ink = inkOfText(text->GetLabel(), text->GetFont());
+        const wxSize box = text->GetSize();
+        wxPoint at(0, 0);
+        if (text->HasFlag(wxST_NO_AUTORESIZE)) { // centred, as screenRect places it
+            const wxSize extent = text->GetTextExtent(text->GetLabel());
+#ifdef __WXMSW__
+            at = wxPoint((box.x - extent.x) / 2, 0);
+#else
+            at = wxPoint((box.x - extent.x) / 2, (box.y - extent.y) / 2);
+#endif
+        }
+        const wxRect placed(ink.GetPosition() + at, ink.GetSize());
+        EXPECT_TRUE(wxRect(box).Contains(placed))
+            << text->GetName() << " \"" << text->GetLabel() << "\" draws " << placed.x << ".." << placed.GetRight()
+            << " across, " << placed.y << ".." << placed.GetBottom() << " down, in a box of " << box.x << "x"
+            << box.y;
+    }
+}
+
+// The window's client area on screen holds nothing of its content in its
+// last row and column: what the window draws ends inside it.
+inline void expectEdgesClear(wxWindow* dlg)
+{
+    const wxImage shot = grab(dlg, wxRect(dlg->GetClientSize()));
+    const int width = shot.GetWidth(), height = shot.GetHeight();
+    auto pixel = [&](int x, int y) { return shot.GetData() + 3 * (static_cast<size_t>(y) * width + x); };
+    const unsigned char* corner = pixel(width - 1, height - 1);
+    int marked = 0;
+    for (int x = 0; x < width; ++x)
+        marked += std::memcmp(pixel(x, height - 1), corner, 3) != 0;
+    for (int y = 0; y < height; ++y)
+        marked += std::memcmp(pixel(width - 1, y), corner, 3) != 0;
+    EXPECT_EQ(marked, 0) << "pixels of the content in the client area's last row or column";
+}
+
+// No two controls overlap, every control keeps at least the designed
+// right and bottom margins (`margins`, scaled, less a pixel of rounding) to
+// the client area's edge,
+// button labels fit their buttons, no separator line runs through a text,
+// and what a frame surrounds in the design stays inside it on screen.
+template <size_t N>
+void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const ControlSpec (&table)[N],
+                      wxSize margins, const LayoutScale& scale)
 {
     std::vector<wxWindow*> controls, lines, frames;
     std::vector<const ControlSpec*> specs, frameSpecs;
@@ -205,13 +255,20 @@ void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const
             specs.push_back(&spec);
         }
     }
-    const wxRect client(dlg->GetClientSize());
+    const wxSize client = dlg->GetClientSize();
+    // Less a pixel: positions, sizes and the client area round apart.
+    const wxRect inside(0, 0, client.x - scaled(margins.x, scale.x) + 1, client.y - scaled(margins.y, scale.y) + 1);
+    for (wxWindow* w : made) {
+        const wxRect r = dynamic_cast<wxStaticText*>(w) ? w->GetRect() : screenRect(w);
+        EXPECT_TRUE(inside.Contains(r)) << w->GetName() << " at " << r.x << "," << r.y << " " << r.width << "x"
+                                        << r.height << " comes closer to the edge of the " << client.x << "x"
+                                        << client.y << " client area than the design's margins";
+    }
     std::vector<wxRect> rects;
     for (wxWindow* w : controls)
         rects.push_back(screenRect(w));
     for (size_t a = 0; a < controls.size(); ++a) {
         const wxString name = controls[a]->GetName();
-        EXPECT_TRUE(client.Contains(rects[a])) << name << " leaves the window";
         if (auto* button = dynamic_cast<wxButton*>(controls[a])) {
             EXPECT_LE(button->GetTextExtent(button->GetLabel()).x + 8, rects[a].width) << name;
         }
