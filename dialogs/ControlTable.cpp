@@ -89,6 +89,20 @@ wxRect drawnExtent(const wxString& text, const wxFont& font)
     return right < 0 ? wxRect() : wxRect(0, 0, right - pad + 1, bottom - pad + 1);
 }
 
+// The window's font at the size the window draws it, which measures
+// `width` across for its label. A memory DC draws a font at the system's
+// DPI; wxMSW draws a window of another DPI larger or smaller.
+wxFont fontAsDrawnBy(const wxWindow* window, int width)
+{
+    wxFont font = window->GetFont();
+    wxMemoryDC dc;
+    dc.SetFont(font);
+    const int measured = dc.GetTextExtent(window->GetLabel()).x;
+    if (measured > 0 && measured != width)
+        font = font.Scaled(static_cast<float>(width) / measured);
+    return font;
+}
+
 } // namespace
 
 void holdInk(wxWindow* control)
@@ -100,7 +114,7 @@ void holdInk(wxWindow* control)
     // works that out before the control's own font takes effect.
     const wxString label = text->GetLabel();
     const wxSize extent = text->GetTextExtent(label);
-    const wxRect ink = drawnExtent(label, text->GetFont());
+    const wxRect ink = drawnExtent(label, fontAsDrawnBy(text, extent.x));
     const wxSize needed(std::max(extent.x, ink.width), std::max(extent.y, ink.height));
     if (needed != text->GetSize())
         text->SetSize(needed);

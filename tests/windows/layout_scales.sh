@@ -1,32 +1,66 @@
 #!/usr/bin/env bash
-# The windows' layout under Wine with larger text: the prefix's DPI at 120,
-# 144 and 192 (125, 150 and 200 %, as winecfg sets it), then in a new
-# prefix with Wine's ordinary fonts, whose stand-in for Tahoma is wider.
+# The windows' layout under Wine as users meet it: the test prefix at 120,
+# 144 and 192 DPI (125, 150 and 200 %, as winecfg sets them); an ordinary
+# prefix, with Wine's own fonts, at 96 and 144 DPI; the test prefix with a
+# larger caption (CaptionHeight -330, as on today's Windows); and the last
+# three and the test prefix at 96 DPI again under a window manager.
 #   layout_scales.sh GUI_TESTS_EXE GTEST_FILTER_OPTION
 set -euo pipefail
 exe=$(realpath "$1")
 filter=$2
+here=$(cd "$(dirname "$0")/.." && pwd)
+tuned=$WINEPREFIX
 failed=()
-dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+passed=0
+copies=()
+trap 'for p in "${copies[@]}"; do WINEPREFIX="$p" wineserver -k 2>/dev/null || true; rm -rf "$p"; done' EXIT
+
+reg() { wine reg add "$@" /f >/dev/null 2>&1; }
+
+# prefix NAME: a copy of the test prefix, or with "ordinary" a new one.
+prefix() {
+  local dir
+  dir=$(mktemp -d)
+  copies+=("$dir")
+  if [ "$1" = ordinary ]; then
+    WINEPREFIX="$dir" wineboot -i >/dev/null 2>&1
+  else
+    cp -a "$tuned/." "$dir"
+  fi
+  echo "$dir"
+}
+
+# run NAME PREFIX TEXT_SCALE [wm]: the layout tests in that prefix.
+run() {
+  local name=$1 dir=$2 scale=$3 wrap=()
+  [ "${4:-}" = wm ] && wrap=("$here/tools/with-window-manager")
+  echo "== $name"
+  export WINEPREFIX="$dir"
+  if QUILLION_TEST_TEXT_SCALE=$scale "${wrap[@]}" wine "$exe" "$filter" 2>&1 | grep -Ev '^\[ +(RUN|OK) '; then
+    passed=$((passed + 1))
+  else
+    failed+=("$name")
+  fi
   wineserver -w
 }
-trap 'dpi 96' EXIT
+
 for value in 120 144 192; do
-  dpi "$value"
-  scale=$(awk -v d="$value" 'BEGIN { print d / 96 }')
-  echo "== LogPixels $value"
-  QUILLION_TEST_TEXT_SCALE=$scale wine "$exe" "$filter" 2>&1 | grep -Ev '^\[ +(RUN|OK) ' || failed+=("$value")
+  dir=$(prefix tuned)
+  WINEPREFIX="$dir" reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$value"
+  run "LogPixels $value" "$dir" "$(awk -v d="$value" 'BEGIN { print d / 96 }')"
 done
-dpi 96
-trap - EXIT
 
-echo "== a prefix with Wine's ordinary fonts"
-ordinary=$(mktemp -d)
-trap 'WINEPREFIX="$ordinary" wineserver -k 2>/dev/null || true; rm -rf "$ordinary"' EXIT
-export WINEPREFIX="$ordinary"
-wineboot -i >/dev/null 2>&1
-QUILLION_TEST_TEXT_SCALE=any wine "$exe" "$filter" 2>&1 | grep -Ev '^\[ +(RUN|OK) ' || failed+=(ordinary)
+ordinary96=$(prefix ordinary)
+ordinary144=$(prefix ordinary)
+WINEPREFIX="$ordinary144" reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144
+caption=$(prefix tuned)
+WINEPREFIX="$caption" reg 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionHeight /d -330
+for wm in "" wm; do
+  run "ordinary prefix, 96 DPI${wm:+, window manager}" "$ordinary96" any $wm
+  run "ordinary prefix, 144 DPI${wm:+, window manager}" "$ordinary144" any $wm
+  run "CaptionHeight -330${wm:+, window manager}" "$caption" 1 $wm
+done
+run "test prefix, window manager" "$tuned" 1 wm
 
-[ ${#failed[@]} -eq 0 ] || { echo "FAIL: ${failed[*]}"; exit 1; }
-echo "4 passed, 0 failed"
+[ ${#failed[@]} -eq 0 ] || { printf 'FAIL: %s\n' "${failed[@]}"; echo "$passed passed, ${#failed[@]} failed"; exit 1; }
+echo "$passed passed, 0 failed"
