@@ -21,15 +21,6 @@ GtkLabel* labelOf(wxWindow* window)
     return widget && GTK_IS_LABEL(widget) ? GTK_LABEL(widget) : nullptr;
 }
 
-// A solid ring in the text colour: the theme's dotted one, in a faint shade
-// of it, shows too little against the window.
-const char* const focusCss = R"(
-checkbutton:focus {
-  outline-color: @theme_fg_color; outline-style: solid; outline-width: 1px; outline-offset: 0;
-  -gtk-outline-radius: 0;
-}
-)";
-
 } // namespace
 
 void setAccessibleName(wxWindow* control, const wxString& name, const std::vector<wxWindow*>& labels)
@@ -66,16 +57,7 @@ void dropGuessedLabels(wxWindow* window)
 
 void markFocusedCheckBoxes(wxWindow*)
 {
-    // GTK draws the ring itself; it only needs the contrast.
-    static bool styled = false;
-    if (styled)
-        return;
-    styled = true;
-    GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, focusCss, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(provider);
+    // GTK draws the ring itself; the compact look's style gives it contrast.
 }
 
 } // namespace platform

@@ -56,6 +56,12 @@ combobox arrow {
 combobox cellview {
   min-height: 0;
 }
+/* A solid focus ring in the text colour: the theme's dotted one, in a faint
+   shade of it, stands out from the window by less than 3:1. */
+checkbutton:focus {
+  outline-color: @theme_fg_color; outline-style: solid; outline-width: 1px; outline-offset: 0;
+  -gtk-outline-radius: 0;
+}
 )";
 
 void useAliases()

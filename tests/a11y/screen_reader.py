@@ -134,12 +134,23 @@ try:
     check(sorted(boxes) == sorted(BOXES), f"check box names: {sorted(set(boxes) ^ set(BOXES))}")
     choices = [n.name for n in descendants(main) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
     check(choices == [CHOICE], f"rows choice names: {choices}")
+    # Each check box and the choice are labelled by their row's text and
+    # their column's heading, or the choice's label, and by nothing else:
+    # no guessed link from whatever text came before them.
+    def labels(node, kind):
+        found = [r for r in node.getRelationSet() if r.getRelationType() == kind]
+        return [found[0].getTarget(i).name for i in range(found[0].getNTargets())] if found else []
+
+    wrong = []
     for node in descendants(main):
-        if node.getRole() == pyatspi.ROLE_CHECK_BOX and node.name == "Engine off Show?":
-            labels = [r for r in node.getRelationSet()
-                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-            targets = [labels[0].getTarget(i).name for i in range(labels[0].getNTargets())] if labels else []
-            check(targets == ["Engine off", "Show?"], f"'Engine off Show?' labelled by {targets}")
+        if node.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX):
+            if " ".join(labels(node, pyatspi.RELATION_LABELLED_BY)) != node.name:
+                wrong.append(f"{node.name!r} labelled by {labels(node, pyatspi.RELATION_LABELLED_BY)}")
+        elif node.getRole() == pyatspi.ROLE_LABEL:
+            for target in labels(node, pyatspi.RELATION_LABEL_FOR):
+                if node.name not in target:
+                    wrong.append(f"{node.name!r} labels {target!r}")
+    check(not wrong, "labels: " + "; ".join(wrong[:5]))
 
     # One full round of Tab from the first control, then Shift+Tab back.
     seen = [focused_name()]
@@ -158,7 +169,11 @@ try:
         key("Tab")
     key("space")
     help_window = wait_for("the Help window", lambda: window(app, "Help - Quillion"))
-    check(help_window is not None, "Help opens")
+    pump(0.5)
+    # Its texts label nothing; its one button is named by its own label.
+    guessed = [f"{n.name!r} labels {labels(n, pyatspi.RELATION_LABEL_FOR)}" for n in descendants(help_window)
+               if labels(n, pyatspi.RELATION_LABEL_FOR)]
+    check(not guessed, "Help window labels: " + "; ".join(guessed[:3]))
     help_x = wait_for("the Help window on screen", lambda: x_window("Help - Quillion"))
     subprocess.run(["xdotool", "windowfocus", "--sync", help_x], check=True)
     key("Escape")
