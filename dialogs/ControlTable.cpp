@@ -58,66 +58,72 @@ LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font)
     return scale;
 }
 
-namespace {
-
-// Where the pixels of `text` fall when drawn at (0, 0) in `font`, faint
-// ones too.
-wxRect drawnExtent(const wxString& text, const wxFont& font)
+void holdInk(const std::vector<wxWindow*>& controls)
 {
+    // Every text is drawn into one picture, each in a band of its own, and
+    // the picture read once: a picture per text cost more than the window's
+    // other controls together.
+    struct Band {
+        wxStaticText* text;
+        wxSize extent; // as the window measures it
+        int top;
+        int pad;       // room for what falls outside the extent
+    };
+    std::vector<Band> bands;
     wxMemoryDC dc;
-    dc.SetFont(font);
-    const wxSize extent = dc.GetTextExtent(text);
-    const int pad = extent.y; // room for what falls outside the extent
-    wxBitmap bitmap(extent.x + 2 * pad, extent.y + 2 * pad, 24);
-    dc.SelectObject(bitmap);
+    int width = 1, height = 0;
+    for (wxWindow* control : controls) {
+        auto* text = dynamic_cast<wxStaticText*>(control);
+        if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
+            continue;
+        const wxSize extent = text->GetTextExtent(text->GetLabel());
+        const int pad = std::max(2, extent.y / 3);
+        bands.push_back({text, extent, height, pad});
+        width = std::max(width, extent.x + 2 * pad);
+        height += extent.y + 2 * pad;
+    }
+    if (bands.empty())
+        return;
+    wxBitmap picture(width, height, 24);
+    dc.SelectObject(picture);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(text, pad, pad);
+    for (const Band& band : bands) {
+        // A memory DC draws a font at the system's DPI; wxMSW draws a window
+        // of another DPI larger or smaller. Draw at the window's size.
+        wxFont font = band.text->GetFont();
+        dc.SetFont(font);
+        const int measured = dc.GetTextExtent(band.text->GetLabel()).x;
+        if (measured > 0 && measured != band.extent.x)
+            dc.SetFont(font.Scaled(static_cast<float>(band.extent.x) / measured));
+        dc.DrawText(band.text->GetLabel(), band.pad, band.top + band.pad);
+    }
     dc.SelectObject(wxNullBitmap);
-    const wxImage image = bitmap.ConvertToImage();
-    const unsigned char* rgb = image.GetData();
-    int right = -1, bottom = -1;
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x, rgb += 3) {
-            if ((rgb[0] & rgb[1] & rgb[2]) != 255) {
-                right = std::max(right, x);
-                bottom = y;
+    const wxImage image = picture.ConvertToImage();
+    for (const Band& band : bands) {
+        int right = -1, bottom = -1;
+        for (int y = band.top; y < band.top + band.extent.y + 2 * band.pad; ++y) {
+            const unsigned char* rgb = image.GetData() + 3 * static_cast<size_t>(y) * width;
+            for (int x = 0; x < width; ++x, rgb += 3) {
+                if ((rgb[0] & rgb[1] & rgb[2]) != 255) {
+                    right = std::max(right, x);
+                    bottom = y;
+                }
             }
         }
+        // From the text itself, not the size the toolkit worked out: wxGTK
+        // works that out before the control's own font takes effect.
+        const wxSize needed(std::max(band.extent.x, right - band.pad + 1),
+                            std::max(band.extent.y, bottom - band.top - band.pad + 1));
+        if (needed != band.text->GetSize())
+            band.text->SetSize(needed);
     }
-    return right < 0 ? wxRect() : wxRect(0, 0, right - pad + 1, bottom - pad + 1);
 }
-
-// The window's font at the size the window draws it, which measures
-// `width` across for its label. A memory DC draws a font at the system's
-// DPI; wxMSW draws a window of another DPI larger or smaller.
-wxFont fontAsDrawnBy(const wxWindow* window, int width)
-{
-    wxFont font = window->GetFont();
-    wxMemoryDC dc;
-    dc.SetFont(font);
-    const int measured = dc.GetTextExtent(window->GetLabel()).x;
-    if (measured > 0 && measured != width)
-        font = font.Scaled(static_cast<float>(width) / measured);
-    return font;
-}
-
-} // namespace
 
 void holdInk(wxWindow* control)
 {
-    auto* text = dynamic_cast<wxStaticText*>(control);
-    if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
-        return;
-    // From the text itself, not the size the toolkit worked out: wxGTK
-    // works that out before the control's own font takes effect.
-    const wxString label = text->GetLabel();
-    const wxSize extent = text->GetTextExtent(label);
-    const wxRect ink = drawnExtent(label, fontAsDrawnBy(text, extent.x));
-    const wxSize needed(std::max(extent.x, ink.width), std::max(extent.y, ink.height));
-    if (needed != text->GetSize())
-        text->SetSize(needed);
+    holdInk(std::vector<wxWindow*>{control});
 }
 
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale)
@@ -149,7 +155,6 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
         break;
     }
     control->SetFont(spec.font.font());
-    holdInk(control);
     return control;
 }
 
@@ -172,5 +177,4 @@ void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale&
     // A -1 takes the size that the control's font, perhaps new, needs.
     control->InvalidateBestSize();
     control->SetSize(wxRect(scale.apply(spec.pos), scale.apply(spec.size)), wxSIZE_AUTO);
-    holdInk(control);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
@@ -67,10 +68,11 @@ size_t firstInDesignFont(const ControlSpec (&table)[N])
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale);
 
 // Some faces draw wider than they measure (Wine's small Tahoma), and a
-// static text clips what falls outside its box: this sizes an auto-sized
+// static text clips what falls outside its box: this sizes each auto-sized
 // text's box, from its place to the right and down, to hold the text as it
 // measures and the pixels it draws. Nothing moves. Call again after
-// changing its label.
+// changing a label.
+void holdInk(const std::vector<wxWindow*>& controls);
 void holdInk(wxWindow* control);
 
 // Moves an existing control to its place under a new scale.
@@ -95,6 +97,7 @@ void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec
     window->Center(wxBOTH);
     for (size_t i = 0; i < N; ++i)
         controls[i] = createControl(window, table[i], scale);
+    holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
     keepClientSize(window, designClientSize, controls[firstInDesignFont(table)]);
 }
 
@@ -108,4 +111,5 @@ void layOutAgain(wxWindow* window, wxSize designClientSize, const ControlSpec (&
     window->SetClientSize(scale.apply(designClientSize));
     for (size_t i = 0; i < N; ++i)
         placeControl(controls[i], table[i], scale);
+    holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
 }

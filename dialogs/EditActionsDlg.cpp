@@ -8,6 +8,7 @@
 #include "resources/QuillionIcon.h"
 
 #include <cstring>
+#include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/icon.h>
