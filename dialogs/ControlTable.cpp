@@ -61,8 +61,7 @@ LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font)
 void holdInk(const std::vector<wxWindow*>& controls)
 {
     // Every text is drawn into one picture, each in a band of its own, and
-    // the picture read once: a picture per text cost more than the window's
-    // other controls together.
+    // the picture is read once.
     struct Band {
         wxStaticText* text;
         wxSize extent; // as the window measures it
