@@ -11,7 +11,6 @@
 #include <gtk/gtk.h>
 #endif
 
-
 namespace {
 
 // Keys pressed as a user presses them, through the system's input.
