@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -159,14 +158,13 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
 
 void keepClientSize(wxWindow* window, wxSize designClientSize, const wxWindow* designFaceControl)
 {
-    auto tries = std::make_shared<int>(3);
-    window->Bind(wxEVT_SIZE, [=](wxSizeEvent& event) {
+    window->Bind(wxEVT_SIZE, [=, tries = 3](wxSizeEvent& event) mutable {
         event.Skip();
         const wxSize wanted = measureLayoutScale(window, designFaceControl->GetFont()).apply(designClientSize);
         auto* top = dynamic_cast<wxTopLevelWindow*>(window);
-        if (window->GetClientSize() == wanted || (top && top->IsIconized()) || *tries <= 0)
+        if (window->GetClientSize() == wanted || (top && top->IsIconized()) || tries <= 0)
             return;
-        --*tries;
+        --tries;
         window->CallAfter([window, wanted] { window->SetClientSize(wanted); });
     });
 }

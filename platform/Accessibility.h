@@ -11,7 +11,7 @@ namespace platform {
 
 // Gives `control` the name that a screen reader speaks for it, and says
 // which texts label it, in place of any label the toolkit guessed.
-void setAccessibleName(wxWindow* control, const wxString& name, const std::vector<wxWindow*>& labels = {});
+void setAccessibleName(wxWindow* control, const wxString& name, const std::vector<wxWindow*>& labels);
 
 // The toolkit's own guess, that a static text or group box labels the
 // control that follows it, is wrong in our windows: drop it, so that a text
