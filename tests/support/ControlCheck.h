@@ -158,6 +158,22 @@ inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in)
     return wxRect(left - pad, top - pad, right - left + 1, bottom - top + 1);
 }
 
+// Where a static text's text starts in its box: at its corner, or centred
+// in a fixed box.
+inline wxPoint textOffset(wxWindow* text)
+{
+    if (!text->HasFlag(wxST_NO_AUTORESIZE))
+        return wxPoint(0, 0);
+    const wxSize extent = text->GetTextExtent(text->GetLabel());
+    const wxSize box = text->GetSize();
+#ifdef __WXMSW__
+    const int top = 0; // Windows draws a centred text at the top of its box
+#else
+    const int top = (box.y - extent.y) / 2;
+#endif
+    return wxPoint((box.x - extent.x) / 2, top);
+}
+
 // What a control covers on screen: a static text the pixels of its text,
 // anything else what the toolkit really gave it (which must be no more than
 // we asked for).
@@ -176,12 +192,7 @@ inline wxRect screenRect(wxWindow* w)
         wxRect box = w->GetRect();
         EXPECT_LE(text.x, box.width) << w->GetName();
         EXPECT_LE(text.y, box.height) << w->GetName();
-#ifdef __WXMSW__
-        const int top = 0; // Windows draws a centred text at the top of its box
-#else
-        const int top = (box.height - text.y) / 2;
-#endif
-        ink.Offset(box.x + (box.width - text.x) / 2, box.y + top);
+        ink.Offset(box.GetPosition() + textOffset(w));
         return ink;
     }
 #ifdef __WXGTK__
@@ -205,16 +216,7 @@ void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
             continue;
         const wxRect ink = inkOfText(text->GetLabel(), text->GetFont(), text);
         const wxSize box = text->GetSize();
-        wxPoint at(0, 0);
-        if (text->HasFlag(wxST_NO_AUTORESIZE)) { // centred, as screenRect places it
-            const wxSize extent = text->GetTextExtent(text->GetLabel());
-#ifdef __WXMSW__
-            at = wxPoint((box.x - extent.x) / 2, 0);
-#else
-            at = wxPoint((box.x - extent.x) / 2, (box.y - extent.y) / 2);
-#endif
-        }
-        wxRect placed(ink.GetPosition() + at, ink.GetSize());
+        wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
         if (text->GetFont().GetStyle() == wxFONTSTYLE_ITALIC && placed.x == -1) {
             // A leaning first letter may reach a pixel left of where the
             // text starts; room there would move the text.
@@ -244,11 +246,11 @@ inline void expectEdgesClear(wxWindow* dlg)
     EXPECT_EQ(marked, 0) << "pixels of the content in the client area's last row or column";
 }
 
-// No two controls overlap, every control keeps at least the designed
-// right and bottom margins (`margins`, scaled, less a pixel of rounding) to
-// the client area's edge,
-// button labels fit their buttons, no separator line runs through a text,
-// and what a frame surrounds in the design stays inside it on screen.
+// No two controls overlap, every control keeps at least the designed right
+// and bottom margins (`margins`, scaled, less a pixel of rounding) to the
+// client area's edge, button labels fit their buttons, no separator line
+// runs through a text, and what a frame surrounds in the design stays
+// inside it on screen.
 template <size_t N>
 void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const ControlSpec (&table)[N],
                       wxSize margins, const LayoutScale& scale)
