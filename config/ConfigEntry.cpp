@@ -14,7 +14,7 @@ namespace {
 // Where the entry for a key sits in the raw bytes of a file.
 struct Entry {
     size_t keyEnd = 0;  // one past the key's last character
-    size_t lineEnd = 0; // the line feed that ends the entry's line
+    size_t lineEnd = 0; // the line feed that ends the entry's line, or the file's end
 };
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word must be its lowest");
@@ -50,22 +50,25 @@ const char* findByte(const char* from, const char* to, char c)
     return static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(to - from)));
 }
 
-// The value of an entry whose key ends at `after` on a line whose line feed
-// is `lf`: what follows the line's second space up to a tab or the line
-// end, spaces left out. After a tab-ended key, the next space starts it.
-std::string entryValue(const char* after, const char* lf)
+// The value of the entry `e` in `raw`: what follows the line's second space
+// up to a tab or the line end, spaces left out. After a tab-ended key, the
+// next space starts it.
+std::string entryValue(std::string_view raw, const Entry& e)
 {
+    const char* after = raw.data() + e.keyEnd;
+    const char* lf = raw.data() + e.lineEnd;
     const char* valueStart = lf;
-    if (*after == ' ') {
+    if (after < lf && *after == ' ') {
         valueStart = after + 1;
-    } else if (*after == '\t') {
+    } else if (after < lf && *after == '\t') {
         const char* next = findByte(after, lf, ' ');
         valueStart = next ? next + 1 : lf;
     }
     const char* valueEnd = findByte(valueStart, lf, '\t');
     if (!valueEnd) {
         valueEnd = lf;
-        if (valueEnd > valueStart && valueEnd[-1] == '\r')
+        // A CR at the very end of the file has no line feed to pair with.
+        if (e.lineEnd < raw.size() && valueEnd > valueStart && valueEnd[-1] == '\r')
             --valueEnd;
     }
     std::string value;
@@ -75,23 +78,29 @@ std::string entryValue(const char* after, const char* lf)
     return value;
 }
 
-// The line grammar, in one place: a line is an entry when it ends with a
-// line feed and has a second word, its key. The key starts right behind the
-// line's first space (the first word is never looked at) and ends at the
-// next space, tab or line feed; a CR right before that line feed belongs to
-// the line end, any other CR is an ordinary character. So a key never holds
-// a space, a tab or a line feed and is never empty: a wanted key that does
-// matches no line. Calls `visit` with each entry's key, the key's end and
-// the offset of the line feed, in file order; `visit` returns false to stop.
+// The line grammar, in one place: a line is an entry when it has a second
+// word, its key. A line ends at a line feed or, for a last line without
+// one, at the end of the file. The key starts right behind the line's first
+// space (the first word is never looked at) and ends at the next space, tab
+// or line end; a CR right before a line feed belongs to the line end, any
+// other CR (one at the end of the file too) is an ordinary character. So a
+// key never holds a space, a tab or a line feed and is never empty: a
+// wanted key that does matches no line. Calls `visit` with each entry's
+// key, the key's end and the offset of the line feed (the file's size for
+// a last line without one), in file order; `visit` returns false to stop.
 template <class Visit>
 void forEachKeyedLine(std::string_view raw, Visit visit)
 {
     const char* begin = raw.data();
     const size_t size = raw.size();
     // Where the current line stands: before its first space, in its key,
-    // or behind the key waiting for the line feed.
+    // or behind the key waiting for the line end.
     enum { firstWord, inKey, behindKey } state = firstWord;
     size_t keyStart = 0, keyEnd = 0;
+    auto endLine = [&](size_t at) {
+        state = firstWord;
+        return keyEnd <= keyStart || visit(std::string_view(begin + keyStart, keyEnd - keyStart), keyEnd, at);
+    };
     // Only spaces, tabs and line feeds move the scanner on; called for each
     // of them in order, false when `visit` wants to stop.
     auto separator = [&](size_t at) {
@@ -109,10 +118,7 @@ void forEachKeyedLine(std::string_view raw, Visit visit)
                 --keyEnd; // the CR of a CR LF line end
             state = behindKey;
         }
-        if (c != '\n')
-            return true;
-        state = firstWord;
-        return keyEnd <= keyStart || visit(std::string_view(begin + keyStart, keyEnd - keyStart), keyEnd, at);
+        return c != '\n' || endLine(at);
     };
 
     // Eight bytes at a time; behind the key only the line feed matters.
@@ -136,6 +142,14 @@ void forEachKeyedLine(std::string_view raw, Visit visit)
     for (; at < size; ++at)
         if (isSeparator(begin[at]) && !separator(at))
             return;
+
+    // The end of the file ends the last line as a line feed would.
+    if (state == inKey) {
+        keyEnd = size;
+        state = behindKey;
+    }
+    if (state == behindKey)
+        endLine(size);
 }
 
 // The distinct usable keys of a batch, each with a slot for its entry. The
@@ -272,7 +286,7 @@ std::vector<std::string> getValues(std::string path, const std::vector<std::stri
     slots.locate(bytes.view());
     for (size_t i = 0; i < keys.size(); ++i)
         if (const Entry* e = slots.entry(i))
-            values[i] = entryValue(bytes.data.get() + e->keyEnd, bytes.data.get() + e->lineEnd);
+            values[i] = entryValue(bytes.view(), *e);
     return values;
 }
 
@@ -301,13 +315,16 @@ std::vector<bool> setValues(std::string path, const std::vector<std::pair<std::s
         if (!e)
             continue;
         // The old tail runs through the line's CR LF; the new one is
-        // " value" and a CR LF of its own.
+        // " value" and a CR LF of its own. A last line without a line end
+        // still ends with the file.
         const std::string& value = edits[i].second;
+        const size_t lineEndLength = e->lineEnd < text.size() ? 1 : 0;
         line.assign(1, ' ');
         config::appendTextAsDisk(line, value);
-        line += "\r\n";
+        if (lineEndLength)
+            line += "\r\n";
         size_t from = e->keyEnd;
-        size_t oldLength = e->lineEnd + 1 - from;
+        size_t oldLength = e->lineEnd + lineEndLength - from;
         text.replace(from, oldLength, line);
         applied[i] = changed = true;
         if (value.find('\n') != std::string::npos) {
@@ -315,7 +332,7 @@ std::vector<bool> setValues(std::string path, const std::vector<std::pair<std::s
             // that come before the ones we knew.
             slots.locate(text);
         } else {
-            e->lineEnd = from + line.size() - 1;
+            e->lineEnd = from + line.size() - lineEndLength;
             slots.shift(from, static_cast<std::ptrdiff_t>(line.size()) - static_cast<std::ptrdiff_t>(oldLength));
         }
     }

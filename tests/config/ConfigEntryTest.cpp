@@ -26,8 +26,16 @@ const GetCase getCases[] = {
     {"shorter key before the longer one", "#define K_show 0\n#define K_showWindow 1\n", "K_showWindow", "1"},
     {"key is compared case-sensitively", "#define k 1\n", "K", "null"},
     {"empty value", "#define K\n", "K", ""},
-    {"last line without line feed is never matched", "#define K 1", "K", "null"},
+    {"last line without line end", "#define A 0\n#define K 1\t// 1", "K", "1"},
     {"last line with line feed", "#define K 1\n", "K", "1"},
+    {"last line holding only the key", "#define A 0\n#define K", "K", ""},
+    {"last line ending in the space behind the key", "#define A 0\n#define K ", "K", ""},
+    // DOS editors end a file with Ctrl-Z: an ordinary byte, on the last line too.
+    {"Ctrl-Z ending the last line is part of the value", "#define K 1\x1a", "K", "1\x1a"},
+    {"Ctrl-Z behind the comment of the last line", "#define K 1\t// 1\x1a", "K", "1"},
+    // Only a CR followed by a line feed is a line end.
+    {"lone CR ending the file is part of the value", "#define K 1\r", "K", "1\r"},
+    {"lone CR ending the file is part of the key", "#define K\r", "K", "null"},
     {"CR LF reads like LF", "#define K 1\t// 1\r\n", "K", "1"},
     {"CR LF right behind the key", "#define K\r\n", "K", ""},
     {"lone CR is an ordinary character", "#define K 1\r\r\n", "K", "1\r"},
@@ -40,7 +48,8 @@ const GetCase getCases[] = {
     {"Ctrl-Z does not end the file", "#define A 1\n\x1a\n#define K 2\n", "K", "2"},
     {"binary bytes and NULs are ordinary", "\0\xff #define\n#define K \x01\0\x02\n"s, "K", "\x01\0\x02"s},
     {"empty file", "", "K", "null"},
-    {"file without any line feed", "#define K 1\t// 1", "K", "null"},
+    {"file of one entry without line end", "#define K 1", "K", "1"},
+    {"file of one word without line end", "K", "K", "null"},
     // A key is one word: with a separator in it, it can match nothing.
     {"key with a space matches nothing", "#define  K\t\tabc\n", " K", "null"},
     {"key with a tab matches nothing", "#define K\tx 1\n", "K\tx", "null"},
@@ -96,7 +105,14 @@ const SetCase setCases[] = {
     {"lone CRs stay lone", "a\rb\n#define K 1\r\r\n", "K", "0", true, "a\rb\r\n#define K 0\r\n"},
     {"CR before CR LF on another line stays", "#define K 1\nx\r\r\n", "K", "0", true, "#define K 0\r\nx\r\r\n"},
     {"missing key leaves the bytes", "#define L 1\n", "K", "0", false, "#define L 1\n"},
-    {"last line without line feed leaves the bytes", "a\n#define K 1", "K", "0", false, "a\n#define K 1"},
+    {"last line without line end stays without one", "a\n#define K 1\t// 1", "K", "0", true, "a\r\n#define K 0"},
+    {"file of one entry without line end", "#define K 1", "K", "10", true, "#define K 10"},
+    {"last line holding only the key gets a value", "a\r\n#define K", "K", "1", true, "a\r\n#define K 1"},
+    {"Ctrl-Z ending the last line goes with the old value", "#define K 1\x1a", "K", "0", true, "#define K 0"},
+    {"Ctrl-Z behind the last line end stays", "#define K 1\r\n\x1a", "K", "0", true, "#define K 0\r\n\x1a"},
+    {"lone CR ending the file goes with the old value", "a\n#define K 1\r", "K", "0", true, "a\r\n#define K 0"},
+    {"missing key with a last line without line end leaves the bytes", "a\n#define L 1", "K", "0", false,
+     "a\n#define L 1"},
     {"empty file stays empty", "", "K", "0", false, ""},
     {"key with a space rewrites nothing", "#define  K\t\tabc\n", " K", "10", false, "#define  K\t\tabc\n"},
     {"key with a tab rewrites nothing", "#define K\tx 1\n", "K\tx", "0", false, "#define K\tx 1\n"},
@@ -161,6 +177,36 @@ TEST(EntryAccess, LongKeysWithASeparatorMatchNothing)
                 EXPECT_EQ(readBytes(path), crlf) << what;
             }
         }
+    }
+}
+
+// Edits in a batch move the entry on a last line without line end, or
+// rewrite it twice, or bring a new last line with their value; it is still
+// rewritten to the end of the file and no further.
+TEST(EntryAccess, BatchReachesTheLastLineWithoutLineEnd)
+{
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        std::string file;
+        Edits edits;
+        std::vector<bool> found;
+        std::string expected;
+    } cases[] = {
+        {"earlier line first", "#define A 1\t// 1\n#define K 1\t// 1", {{"A", "10"}, {"K", "0"}, {"K", "22"}},
+         {true, true, true}, "#define A 10\r\n#define K 22"},
+        {"last line first", "#define A 1\t// 1\n#define K 1\t// 1", {{"K", "0"}, {"A", ""}, {"K", "22"}},
+         {true, true, true}, "#define A \r\n#define K 22"},
+        {"value brings a last line", "#define A 1\n#define K 1", {{"K", "0\n# L 5"}, {"L", "6"}, {"A", "2"}},
+         {true, true, true}, "#define A 2\r\n#define K 0\r\n# L 6"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.write("cfg.hpp", c.file);
+        EXPECT_EQ(getValues(path, {"K", "A", "K"}), (std::vector<std::string>{"1", "1", "1"}));
+        EXPECT_EQ(setValues(path, c.edits), c.found);
+        EXPECT_EQ(readBytes(path), c.expected);
     }
 }
 

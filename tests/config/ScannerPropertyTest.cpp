@@ -9,9 +9,11 @@
 namespace {
 
 // The line scanner spelled out character by character, as the add-on's
-// file format defines it, over text whose CR LF pairs are already LF.
-// The program finds entries differently (by searching for the key), so
-// agreeing with this model on random files is a real check.
+// file format defines it, over text whose CR LF pairs are already LF; the
+// end of the text ends the last line as a line feed would. The program
+// scans the raw bytes eight at a time, with CR LF left in, stops at the
+// separators only, and takes the value and the rewrite from offsets
+// afterwards, so agreeing with this model on random files is a real check.
 struct ModelResult {
     bool found = false;
     size_t line = 0;     // index of the found line
@@ -26,7 +28,8 @@ ModelResult scanModel(const std::string& text, const std::string& wanted)
     bool key = false, value = false;
     std::string keyText, valueText;
     size_t line = 0, col = 0, keyEnd = 0;
-    for (char c : text) {
+    for (size_t at = 0; at <= text.size(); ++at) {
+        const char c = at < text.size() ? text[at] : '\n';
         bool lineEnd = c == '\n' && !r.found;
         if (c == ' ' && !value && words < 3) {
             ++words;
