@@ -93,6 +93,23 @@ TEST_F(SaveTest, TicksSurviveSavingAndANewWindow)
     EXPECT_EQ(rows()->GetStringSelection(), "1");
 }
 
+// A file edited in Notepad may end without a line end: the entry on that
+// last line loads and saves like any other, and the file still ends there.
+TEST_F(SaveTest, EntryOnALastLineWithoutLineEndLoadsAndSaves)
+{
+    const std::string key = "ZRK_CfgActions_Salute_showWindow";
+    game.writeConfig(onDisk(withValue(defaultText(), key, nullptr)) + "#define " + key + " 1");
+    BoxHook hook;
+    ExpectBox ok(saved, "Saved!", wxICON_INFORMATION);
+    hook.AddExpectation(ok);
+    open();
+    EXPECT_TRUE(box(key.c_str())->GetValue());
+    box(key.c_str())->SetValue(false);
+    click(2462);
+    const std::string disk = game.readConfig(), last = "\r\n#define " + key + " 0";
+    EXPECT_EQ(disk.rfind(last), disk.size() - last.size());
+}
+
 TEST_F(SaveTest, MissingEntryGivesOneLineAndTheRestIsWritten)
 {
     game.writeConfig(onDisk(withValue(defaultText(), "ZRK_CfgActions_Salute_show", nullptr)));
