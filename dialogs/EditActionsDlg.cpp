@@ -83,6 +83,7 @@ void EditActionsDlg::serveKeyboardAndScreenReaders()
                 return m_controls[i];
         return static_cast<wxWindow*>(nullptr);
     };
+    platform::presentAsDialog(this);
     platform::dropGuessedLabels(this);
     for (size_t row = 0; row < actionCatalogue.size(); ++row) {
         const auto& headings = columnHeadings[row < actionCatalogue.size() / 2 ? 0 : 1];
