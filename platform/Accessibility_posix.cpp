@@ -81,12 +81,22 @@ void presentAsDialog(wxWindow* dialog, const wxString& description, const std::v
     // wxGTK builds a dialog on a plain GtkWindow, which GTK reports as a frame.
     AtkObject* object = accessibleOf(dialog);
     atk_object_set_role(object, ATK_ROLE_DIALOG);
+    // A screen reader reads out every text of a dialog that is related to
+    // nothing when the dialog opens. The text in a group box's edge labels
+    // that box, but GTK does not say so.
+    for (wxWindow* child : dialog->GetChildren()) {
+        GtkLabel* label = labelOf(child);
+        if (label && GTK_WIDGET(label) != child->GetHandle()) {
+            AtkObject* labelObject = gtk_widget_get_accessible(GTK_WIDGET(label));
+            atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, accessibleOf(child));
+            atk_object_add_relationship(accessibleOf(child), ATK_RELATION_LABELLED_BY, labelObject);
+        }
+    }
     if (description.empty())
         return;
     atk_object_set_description(object, description.utf8_str());
-    // A screen reader reads, besides the description, every text of a dialog
-    // that is related to nothing: relate each to the description it is part
-    // of, and each to the next as the text reads on.
+    // Relate each text to the description it is part of, so that it is not
+    // read twice, and each to the next as the text reads on.
     AtkObject* previous = nullptr;
     for (wxWindow* piece : readingOrder) {
         for (AtkObject* text : accessiblesShowing(piece)) {

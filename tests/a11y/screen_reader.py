@@ -245,13 +245,16 @@ try:
                 wrong.append(f"{node.name!r} labelled by {labels(node, pyatspi.RELATION_LABELLED_BY)}")
     check(not wrong, "labelled by: " + "; ".join(wrong[:5]))
     # And the other way: each row's text labels its two boxes, each column
-    # heading the twelve boxes below it, the choice's label the choice;
-    # no other text labels anything.
+    # heading the twelve boxes or row texts below it, the choice's label the
+    # choice, a group box's text its box; no other text labels anything.
     halves = (ROWS[:12], ROWS[12:])
     expected = {row: [sorted([f"{row} Show?", f"{row} Permanent?"])] for row in ROWS}
     for column in ("Show?", "Permanent?"):
         expected[column] = sorted(sorted(f"{row} {column}" for row in half) for half in halves)
+    expected["Action Name:"] = sorted(sorted(half) for half in halves)
     expected[CHOICE] = [[CHOICE]]
+    expected["Action Menu Rows"] = [["Action Menu Rows"]]
+    expected["Action Menu Entries"] = [["Action Menu Entries"]] * 2
     found = {}
     for node in descendants(main):
         if node.getRole() == pyatspi.ROLE_LABEL and labels(node, pyatspi.RELATION_LABEL_FOR):
@@ -297,9 +300,10 @@ try:
         following = targets(node, pyatspi.RELATION_FLOWS_TO)
         node = following[0] if following else None
     check(" ".join(chain) == " ".join(HELP_TEXT), f"Help's texts flow as: {chain[:6]}...")
-    # Its texts label nothing; its one button is named by its own label.
+    # Its texts label nothing but a group box its box; its one button is
+    # named by its own label.
     guessed = [f"{n.name!r} labels {labels(n, pyatspi.RELATION_LABEL_FOR)}" for n in descendants(help_window)
-               if labels(n, pyatspi.RELATION_LABEL_FOR)]
+               if labels(n, pyatspi.RELATION_LABEL_FOR) not in ([], [n.name])]
     check(not guessed, "Help window labels: " + "; ".join(guessed[:3]))
     print(f"Help reads: {help_window.name} {help_window.getRoleName()}. {help_window.description}")
 
