@@ -296,10 +296,14 @@ try:
     first = [n for n in descendants(help_window) if n.name == HELP_TEXT[0]][0]
     chain, node = [], first
     while node is not None and len(chain) < 100:
-        chain.append(node.name)
+        chain.append(node)
         following = targets(node, pyatspi.RELATION_FLOWS_TO)
         node = following[0] if following else None
-    check(" ".join(chain) == " ".join(HELP_TEXT), f"Help's texts flow as: {chain[:6]}...")
+    check(" ".join(n.name for n in chain) == " ".join(HELP_TEXT),
+          f"Help's texts flow as: {[n.name for n in chain[:6]]}...")
+    # Each is part of the window's description.
+    apart = [n.name for n in chain if labels(n, pyatspi.RELATION_DESCRIPTION_FOR) != [help_window.name]]
+    check(not apart, f"texts not part of Help's description: {apart[:3]}")
     # Its texts label nothing but a group box its box; its one button is
     # named by its own label.
     guessed = [f"{n.name!r} labels {labels(n, pyatspi.RELATION_LABEL_FOR)}" for n in descendants(help_window)
