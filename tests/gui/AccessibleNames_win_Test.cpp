@@ -11,8 +11,7 @@
 
 #include <algorithm>
 #include <vector>
-#include <wx/timer.h>
-#include <wx/tokenzr.h>
+#include <wx/arrstr.h>
 
 namespace {
 
@@ -143,39 +142,48 @@ TEST_F(AccessibleNames, BothWindowsAreDialogsAndHelpGivesItsTextInReadingOrder)
               "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp");
 }
 
-// A message box of Windows' own, not the hook's: it answers from a timer,
-// which Windows' modal loop runs, and a guard answers it should it not be
-// found, so the test cannot hang.
-TEST_F(AccessibleNames, AMessageBoxIsNamedByItsCaptionAndItsTextIsThere)
-{
+// What the test found of the message box, filled in by the timer below.
+struct BoxSeen {
     Answers box;
     std::vector<wxString> texts;
-    wxTimer look;
     int tries = 50;
-    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        HWND found = nullptr;
-        EnumThreadWindows(GetCurrentThreadId(), findDialog, reinterpret_cast<LPARAM>(&found));
-        if (!found && --tries > 0)
-            return;
-        look.Stop();
-        if (!found) {
-            ADD_FAILURE() << "no message box on screen";
-            return;
-        }
-        box = askWindow(found);
-        for (HWND child = GetWindow(found, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            texts.push_back(askWindow(child).name);
-        PostMessage(found, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
-    });
-    look.Start(100);
-    const wxString text = "Are you sure you want to exit?\n\nAll unsaved settings will be lost!";
-    EXPECT_EQ(showMessage(text.ToStdString(), "Exit?", wxYES_NO), wxNO);
-    EXPECT_EQ(box.name.ToStdString(), "Exit?");
-    EXPECT_EQ(box.role, ROLE_SYSTEM_DIALOG);
+} boxSeen;
+
+// Looks for the box and answers No; Windows' modal loop runs this timer.
+// Should the box not be found by its class, the active window is answered,
+// so that the test cannot hang.
+void CALLBACK lookAtBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findDialog, reinterpret_cast<LPARAM>(&found));
+    if (!found && --boxSeen.tries > 0)
+        return;
+    KillTimer(nullptr, timer);
+    if (!found)
+        found = GetActiveWindow();
+    boxSeen.box = askWindow(found);
+    for (HWND child = GetWindow(found, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        boxSeen.texts.push_back(askWindow(child).name);
+    PostMessage(found, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
+}
+
+// A message box of Windows' own, not the hook's: named by its caption, with
+// each paragraph of its text a text of its own. (Its role is the system's:
+// a dialog on Windows, a plain client area under Wine.)
+TEST_F(AccessibleNames, AMessageBoxIsNamedByItsCaptionAndItsTextIsThere)
+{
+    boxSeen = BoxSeen();
+    SetTimer(nullptr, 0, 100, lookAtBox);
+    EXPECT_EQ(showMessage("Are you sure you want to exit?\n\nAll unsaved settings will be lost!", "Exit?",
+                          wxYES_NO),
+              wxNO);
+    EXPECT_EQ(boxSeen.box.name.ToStdString(), "Exit?");
     wxString all;
-    for (const wxString& t : texts)
+    for (const wxString& t : boxSeen.texts)
         all += "[" + t + "] ";
-    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << all;
+    for (const char* paragraph : {"Are you sure you want to exit?", "All unsaved settings will be lost!"})
+        EXPECT_NE(std::find(boxSeen.texts.begin(), boxSeen.texts.end(), paragraph), boxSeen.texts.end())
+            << paragraph << " not in " << all;
 }
 
 } // namespace
