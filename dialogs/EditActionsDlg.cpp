@@ -68,27 +68,31 @@ wxWindow* EditActionsDlg::controlNamed(const char* name) const
 }
 
 namespace {
-// The column headings over each box of rows: "Show?", then "Permanent?".
-const char* const columnHeadings[2][2] = {{"WxStaticText3", "WxStaticText4"},
-                                         {"WxStaticText30", "WxStaticText31"}};
+// The column headings over each box of rows: "Action Name:", "Show?", then
+// "Permanent?".
+const char* const columnHeadings[2][3] = {{"WxStaticText2", "WxStaticText3", "WxStaticText4"},
+                                         {"WxStaticText29", "WxStaticText30", "WxStaticText31"}};
 } // namespace
 
 void EditActionsDlg::serveKeyboardAndScreenReaders()
 {
     // Each check box is named by its row and its column; the rows choice by
-    // the text before it.
+    // the text before it. A row's text is headed by its column's heading.
     auto labelOfRow = [this](const char* text) {
         for (size_t i = 0; i < controlCount; ++i)
             if (controlTable[i].kind == Kind::StaticText && std::strcmp(controlTable[i].label, text) == 0)
                 return m_controls[i];
         return static_cast<wxWindow*>(nullptr);
     };
+    platform::presentAsDialog(this);
     platform::dropGuessedLabels(this);
     for (size_t row = 0; row < actionCatalogue.size(); ++row) {
         const auto& headings = columnHeadings[row < actionCatalogue.size() / 2 ? 0 : 1];
         wxWindow* label = labelOfRow(actionCatalogue[row].label);
-        wxWindow* show = controlNamed(headings[0]);
-        wxWindow* perm = controlNamed(headings[1]);
+        wxWindow* name = controlNamed(headings[0]);
+        wxWindow* show = controlNamed(headings[1]);
+        wxWindow* perm = controlNamed(headings[2]);
+        platform::setAccessibleName(label, label->GetLabel(), {name});
         platform::setAccessibleName(m_rowBoxes[row].show, label->GetLabel() + " " + show->GetLabel(), {label, show});
         platform::setAccessibleName(m_rowBoxes[row].perm, label->GetLabel() + " " + perm->GetLabel(), {label, perm});
     }

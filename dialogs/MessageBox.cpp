@@ -1,5 +1,7 @@
 #include "dialogs/MessageBox.h"
 
+#include "platform/Accessibility.h"
+
 #include <cstdio>
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
@@ -31,6 +33,7 @@ int showMessage(const std::string& text, const std::string& caption, long style)
 
 int showShownText(const wxString& text, const std::string& caption, long style)
 {
+    platform::nameMessageBoxesByCaption();
     return wxMessageBox(text, wxString(caption.data(), wxConvISO8859_1, caption.size()), style, nullptr);
 }
 

@@ -25,6 +25,8 @@ public:
 
 private:
     void CreateGUIControls();
+    wxWindow* controlWithId(int id) const;
+    void serveScreenReaders();
     void OnClose(wxCloseEvent& event);
     void OnDpiChanged(wxDPIChangedEvent& event);
     void closeBtnClick(wxCommandEvent& event);

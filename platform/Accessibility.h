@@ -23,4 +23,17 @@ void dropGuessedLabels(wxWindow* window);
 // all.
 void markFocusedCheckBoxes(wxWindow* window);
 
+// Tells screen readers that `dialog` is a dialog, which some toolkits
+// report as a plain frame. A dialog that is read rather than filled in
+// gives its text as `description`, which a screen reader reads once when
+// the dialog opens; `readingOrder` are the controls that show that text,
+// in the order it reads them, which are then not read again on their own.
+void presentAsDialog(wxWindow* dialog, const wxString& description = {},
+                     const std::vector<wxWindow*>& readingOrder = {});
+
+// Has every message box announced by its caption, as well as its text:
+// GTK names a message box by its kind ("Question") whatever its title.
+// Once is enough; later calls do nothing.
+void nameMessageBoxesByCaption();
+
 } // namespace platform

@@ -21,6 +21,27 @@ GtkLabel* labelOf(wxWindow* window)
     return widget && GTK_IS_LABEL(widget) ? GTK_LABEL(widget) : nullptr;
 }
 
+// What a screen reader meets of a static text or group box: the control
+// itself and, for a group box, the label drawn in its edge.
+std::vector<AtkObject*> accessiblesShowing(wxWindow* window)
+{
+    std::vector<AtkObject*> objects{accessibleOf(window)};
+    GtkLabel* label = labelOf(window);
+    if (label && GTK_WIDGET(label) != window->GetHandle())
+        objects.push_back(gtk_widget_get_accessible(GTK_WIDGET(label)));
+    return objects;
+}
+
+gboolean nameByTitle(GSignalInvocationHint*, guint, const GValue* params, gpointer)
+{
+    GObject* instance = static_cast<GObject*>(g_value_get_object(&params[0]));
+    if (GTK_IS_MESSAGE_DIALOG(instance)) {
+        if (const char* title = gtk_window_get_title(GTK_WINDOW(instance)))
+            atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(instance)), title);
+    }
+    return TRUE; // stay for the next box
+}
+
 } // namespace
 
 void setAccessibleName(wxWindow* control, const wxString& name, const std::vector<wxWindow*>& labels)
@@ -53,6 +74,51 @@ void dropGuessedLabels(wxWindow* window)
         }
         event.Skip();
     });
+}
+
+void presentAsDialog(wxWindow* dialog, const wxString& description, const std::vector<wxWindow*>& readingOrder)
+{
+    // wxGTK builds a dialog on a plain GtkWindow, which GTK reports as a frame.
+    AtkObject* object = accessibleOf(dialog);
+    atk_object_set_role(object, ATK_ROLE_DIALOG);
+    // A screen reader reads out every text of a dialog that is related to
+    // nothing when the dialog opens. The text in a group box's edge labels
+    // that box, but GTK does not say so.
+    for (wxWindow* child : dialog->GetChildren()) {
+        GtkLabel* label = labelOf(child);
+        if (label && GTK_WIDGET(label) != child->GetHandle()) {
+            AtkObject* labelObject = gtk_widget_get_accessible(GTK_WIDGET(label));
+            atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, accessibleOf(child));
+            atk_object_add_relationship(accessibleOf(child), ATK_RELATION_LABELLED_BY, labelObject);
+        }
+    }
+    if (description.empty())
+        return;
+    atk_object_set_description(object, description.utf8_str());
+    // Relate each text to the description it is part of, so that it is not
+    // read twice, and each to the next as the text reads on.
+    AtkObject* previous = nullptr;
+    for (wxWindow* piece : readingOrder) {
+        for (AtkObject* text : accessiblesShowing(piece)) {
+            atk_object_add_relationship(text, ATK_RELATION_DESCRIPTION_FOR, object);
+            atk_object_add_relationship(object, ATK_RELATION_DESCRIBED_BY, text);
+        }
+        AtkObject* current = accessibleOf(piece);
+        if (previous) {
+            atk_object_add_relationship(previous, ATK_RELATION_FLOWS_TO, current);
+            atk_object_add_relationship(current, ATK_RELATION_FLOWS_FROM, previous);
+        }
+        previous = current;
+    }
+}
+
+void nameMessageBoxesByCaption()
+{
+    // wxGTK sets the caption as the box's title once GTK has named it; the
+    // box is realized after that, just before it shows.
+    static const gulong hook =
+        g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, nameByTitle, nullptr, nullptr);
+    static_cast<void>(hook);
 }
 
 void markFocusedCheckBoxes(wxWindow*)

@@ -28,6 +28,36 @@ private:
     wxString m_name;
 };
 
+// Answers for a dialog: its role and, for one that is read, its text;
+// everything else, its name (the title) and its children, Windows' own
+// object answers.
+class DialogAccessible : public wxAccessible {
+public:
+    DialogAccessible(wxWindow* window, const wxString& description)
+        : wxAccessible(window), m_description(description)
+    {
+    }
+
+    wxAccStatus GetRole(int childId, wxAccRole* role) override
+    {
+        if (childId != wxACC_SELF)
+            return wxACC_NOT_IMPLEMENTED;
+        *role = wxROLE_SYSTEM_DIALOG;
+        return wxACC_OK;
+    }
+
+    wxAccStatus GetDescription(int childId, wxString* description) override
+    {
+        if (childId != wxACC_SELF || m_description.empty())
+            return wxACC_NOT_IMPLEMENTED;
+        *description = m_description;
+        return wxACC_OK;
+    }
+
+private:
+    wxString m_description;
+};
+
 // Paints the focus ring over the check box's own edge once the box has
 // painted itself, and has it painted again when the focus comes or goes.
 LRESULT CALLBACK ringWhileFocused(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
@@ -58,6 +88,19 @@ void dropGuessedLabels(wxWindow*)
 {
     // Windows guesses a control's name from the text before it, and only
     // when the control answers none itself: setAccessibleName answers.
+}
+
+void presentAsDialog(wxWindow* dialog, const wxString& description, const std::vector<wxWindow*>&)
+{
+    // A screen reader reads a dialog's description, when it has one, in
+    // place of the texts it would gather from the dialog in the order they
+    // were made; that order is not the one they read in.
+    dialog->SetAccessible(new DialogAccessible(dialog, description));
+}
+
+void nameMessageBoxesByCaption()
+{
+    // A message box of Windows is a dialog named by its title, the caption.
 }
 
 void markFocusedCheckBoxes(wxWindow* window)

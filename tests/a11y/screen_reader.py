@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Drives the real program through the accessibility bus (AT-SPI), as a
-screen reader and a keyboard user meet it: the name of every check box and
-of the rows choice, the Tab order through one full round and back, and
-Escape in both windows. Run it inside a D-Bus session and an X server:
+screen reader and a keyboard user meet it: both windows as dialogs, the name
+of every check box and of the rows choice and the texts that label them, the
+Tab order through one full round and back, the Help text as it is read when
+Help opens, message boxes by their captions, and Escape in both windows.
+Run it inside a D-Bus session and an X server:
 
-    screen_reader.py PROGRAM DEFAULT_CONFIG_SCRIPT
+    screen_reader.py PROGRAM DEFAULT_CONFIG_SCRIPT VERSION
 """
 import os
 import subprocess
@@ -15,7 +17,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-program, default_config = sys.argv[1], sys.argv[2]
+program, default_config, version = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 passed = 0
 
@@ -41,15 +43,67 @@ CHOICE = "Number of Action Menu rows displayed at once:"
 BOXES = [f"{row} {column}" for row in ROWS for column in ("Show?", "Permanent?")]
 TAB_ROUND = [CHOICE, "Help", "Restore Defaults", "Save!"] + BOXES
 
+# The Help window's text as a screen reader reads it when Help opens: the
+# title block, the left column top to bottom, then the right column, one
+# heading or whole sentence a line.
+HELP_TEXT = [
+    "Quillion",
+    f"Version: {version}",
+    "@2009 Quillion by ZRK, with thanks to Vilem for testing",
+    "Options:",
+    "Action Menu Rows",
+    "- lets you select how many lines will the action menu display at once.",
+    "Action Menu Entries",
+    "- Action Name",
+    "- descriptional name of the action.",
+    "- Show?",
+    "- controls whether the action will ever display in the action menu.",
+    "- Permanent?",
+    "- when Permanent is allowed the action's name/icon will display on the center of the screen even when "
+    "the action menu itself is hidden at that time.",
+    "Show must be allowed in order for this option to take effect.",
+    "Buttons:",
+    "Help",
+    "- displays this window.",
+    "Restore Defaults",
+    "- reverts settings to game's defaults.",
+    "Save!",
+    "- saves all the changes made to the settings.",
+    "If not used before exiting the program the changes will be discarded.",
+    "Launching the game:",
+    'Create a shortcut to arma.exe and add -mod=@Quillion as a parameter behind the path: '
+    '"X:\\ArmA Install\\arma.exe" -mod=@Quillion',
+    'or add it to your existing list of mods: "X:\\ArmA Install\\arma.exe" -mod=@mod1;@mod2;@Quillion',
+    "Uninstalling Quillion:",
+    "Delete directory ArmA Install/@Quillion and its contents.",
+    "If you do not wish to keep the config file:",
+    "Delete directory ArmA Install\\Dta\\Quillion and its contents.",
+    "Advanced: Too few actions?",
+    "Is what this program shows me all the actions I can edit?",
+    "Nope. The Quillion only shows those actions which can have a hotkey assigned to them.",
+    "There are much, much more which you I decided to keep out of this app. Not because I wanted to, but "
+    "beause it would get really bloated, which is something I wanted to avoid.",
+    "You can still edit the config manually though. Its location is: "
+    "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp",
+]
 
-def wait_for(what, find, seconds=10):
+
+def poll(find, seconds=10):
+    """What `find` gives once it gives something, or None after `seconds`."""
     end = time.time() + seconds
     while time.time() < end:
         found = find()
         if found is not None:
             return found
         time.sleep(0.1)
-    sys.exit(f"FAIL: {what} did not appear")
+    return None
+
+
+def wait_for(what, find, seconds=10):
+    found = poll(find, seconds)
+    if found is None:
+        sys.exit(f"FAIL: {what} did not appear")
+    return found
 
 
 def application():
@@ -109,6 +163,51 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
+def focus_on(name):
+    """Tabs to the control named `name`, at most one round."""
+    for _ in range(len(TAB_ROUND)):
+        if focused_name() == name:
+            return
+        key("Tab")
+    sys.exit(f"FAIL: Tab never reached {name!r}; the focus is on {focused_name()!r}")
+
+
+def labels(node, kind):
+    """The names of the targets of `node`'s relation of this kind."""
+    return [target.name for target in targets(node, kind)]
+
+
+def targets(node, kind):
+    found = [r for r in node.getRelationSet() if r.getRelationType() == kind]
+    return [found[0].getTarget(i) for i in range(found[0].getNTargets())] if found else []
+
+
+def unrelated_texts(window):
+    """The texts that a screen reader reads out when the window opens, on
+    top of its name and description: those related to nothing."""
+    return [n.name for n in descendants(window)
+            if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) and n.name
+            and n.getState().contains(pyatspi.STATE_SHOWING) and not n.getRelationSet()]
+
+
+def message_box(app):
+    """The message box on screen, whatever it is called."""
+    for child in app:
+        if child is not None and child.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) \
+                and child.getState().contains(pyatspi.STATE_SHOWING) \
+                and child.name not in ("Quillion", "Help - Quillion"):
+            return child
+    return None
+
+
+def check_box(box, caption, text):
+    """A message box is announced by its caption, and its text is there to read."""
+    texts = [n.name for n in descendants(box) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+    check(box.name == caption, f"message box named {box.name!r}, not by its caption {caption!r}")
+    check(text in texts + [box.description], f"{caption!r}: text {text!r} not readable, only {texts}")
+    print(f"{caption!r} box reads: {box.name} {box.getRoleName()}. {' '.join(unrelated_texts(box))}")
+
+
 def x_window(title):
     out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                          capture_output=True, text=True).stdout.split()
@@ -129,6 +228,8 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync", main_x], check=True)
     time.sleep(0.3)
 
+    check(main.getRole() == pyatspi.ROLE_DIALOG, f"the main window is a {main.getRoleName()}, not a dialog")
+
     # Names, against the list above.
     boxes = [n.name for n in descendants(main) if n.getRole() == pyatspi.ROLE_CHECK_BOX]
     check(sorted(boxes) == sorted(BOXES), f"check box names: {sorted(set(boxes) ^ set(BOXES))}")
@@ -137,20 +238,33 @@ try:
     # Each check box and the choice are labelled by their row's text and
     # their column's heading, or the choice's label, and by nothing else:
     # no guessed link from whatever text came before them.
-    def labels(node, kind):
-        found = [r for r in node.getRelationSet() if r.getRelationType() == kind]
-        return [found[0].getTarget(i).name for i in range(found[0].getNTargets())] if found else []
-
     wrong = []
     for node in descendants(main):
         if node.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX):
             if " ".join(labels(node, pyatspi.RELATION_LABELLED_BY)) != node.name:
                 wrong.append(f"{node.name!r} labelled by {labels(node, pyatspi.RELATION_LABELLED_BY)}")
-        elif node.getRole() == pyatspi.ROLE_LABEL:
-            for target in labels(node, pyatspi.RELATION_LABEL_FOR):
-                if node.name not in target:
-                    wrong.append(f"{node.name!r} labels {target!r}")
-    check(not wrong, "labels: " + "; ".join(wrong[:5]))
+    check(not wrong, "labelled by: " + "; ".join(wrong[:5]))
+    # And the other way: each row's text labels its two boxes, each column
+    # heading the twelve boxes or row texts below it, the choice's label the
+    # choice, a group box's text its box; no other text labels anything.
+    halves = (ROWS[:12], ROWS[12:])
+    expected = {row: [sorted([f"{row} Show?", f"{row} Permanent?"])] for row in ROWS}
+    for column in ("Show?", "Permanent?"):
+        expected[column] = sorted(sorted(f"{row} {column}" for row in half) for half in halves)
+    expected["Action Name:"] = sorted(sorted(half) for half in halves)
+    expected[CHOICE] = [[CHOICE]]
+    expected["Action Menu Rows"] = [["Action Menu Rows"]]
+    expected["Action Menu Entries"] = [["Action Menu Entries"]] * 2
+    found = {}
+    for node in descendants(main):
+        if node.getRole() == pyatspi.ROLE_LABEL and labels(node, pyatspi.RELATION_LABEL_FOR):
+            found.setdefault(node.name, []).append(sorted(labels(node, pyatspi.RELATION_LABEL_FOR)))
+    found = {text: sorted(targets) for text, targets in found.items()}
+    wrong = [f"{text!r} labels {found.get(text)}, not {expected.get(text)}"
+             for text in sorted(set(found) | set(expected)) if found.get(text) != expected.get(text)]
+    check(not wrong, "label for: " + "; ".join(wrong[:5]))
+    # The main window reads its controls: no text is read out on its own.
+    check(not unrelated_texts(main), f"the main window reads out {unrelated_texts(main)}")
 
     # One full round of Tab from the first control, then Shift+Tab back.
     seen = [focused_name()]
@@ -164,33 +278,70 @@ try:
         back.append(focused_name())
     check(back == TAB_ROUND[:-4:-1], f"Shift+Tab order: {back}")
 
-    # Escape closes Help.
-    while focused_name() != "Help":
-        key("Tab")
+    # Help opens as a dialog that a screen reader reads whole, once: its
+    # name, then its description, the whole text in reading order; its
+    # texts are part of that and are not read out again on their own.
+    focus_on("Help")
     key("space")
     help_window = wait_for("the Help window", lambda: window(app, "Help - Quillion"))
     pump(0.5)
-    # Its texts label nothing; its one button is named by its own label.
+    check(help_window.getRole() == pyatspi.ROLE_DIALOG, f"Help is a {help_window.getRoleName()}, not a dialog")
+    said = help_window.description.split("\n")
+    wrong = [f"line {i + 1}: {got!r}, expected {want!r}"
+             for i, (got, want) in enumerate(zip(said + [None] * len(HELP_TEXT), HELP_TEXT + [None] * len(said)))
+             if got != want]
+    check(not wrong, "Help reads: " + "; ".join(wrong[:3]))
+    check(not unrelated_texts(help_window), f"Help reads out again: {unrelated_texts(help_window)[:5]}")
+    # Moving from text to text, a screen reader follows the same order.
+    first = [n for n in descendants(help_window) if n.name == HELP_TEXT[0]][0]
+    chain, node = [], first
+    while node is not None and len(chain) < 100:
+        chain.append(node)
+        following = targets(node, pyatspi.RELATION_FLOWS_TO)
+        node = following[0] if following else None
+    check(" ".join(n.name for n in chain) == " ".join(HELP_TEXT),
+          f"Help's texts flow as: {[n.name for n in chain[:6]]}...")
+    # Each is part of the window's description.
+    apart = [n.name for n in chain if labels(n, pyatspi.RELATION_DESCRIPTION_FOR) != [help_window.name]]
+    check(not apart, f"texts not part of Help's description: {apart[:3]}")
+    # Its texts label nothing but a group box its box; its one button is
+    # named by its own label.
     guessed = [f"{n.name!r} labels {labels(n, pyatspi.RELATION_LABEL_FOR)}" for n in descendants(help_window)
-               if labels(n, pyatspi.RELATION_LABEL_FOR)]
+               if labels(n, pyatspi.RELATION_LABEL_FOR) not in ([], [n.name])]
     check(not guessed, "Help window labels: " + "; ".join(guessed[:3]))
+    print(f"Help reads: {help_window.name} {help_window.getRoleName()}. {help_window.description}")
+
+    # Escape closes Help.
     help_x = wait_for("the Help window on screen", lambda: x_window("Help - Quillion"))
     subprocess.run(["xdotool", "windowfocus", "--sync", help_x], check=True)
     key("Escape")
-    gone = wait_for("the Help window closing", lambda: True if x_window("Help - Quillion") is None else None)
-    check(gone, "Escape closes the Help window")
+    closed = poll(lambda: True if x_window("Help - Quillion") is None else None)
+    check(closed, "Escape closes the Help window")
 
     # Escape in the main window asks "Exit?"; No keeps it open.
     subprocess.run(["xdotool", "windowfocus", "--sync", main_x], check=True)
     time.sleep(0.2)
     key("Escape")
     exit_x = wait_for('the "Exit?" box', lambda: x_window("Exit\\?"))
+    check_box(wait_for("the box on the accessibility bus", lambda: message_box(app)), "Exit?",
+              "Are you sure you want to exit?\n\nAll unsaved settings will be lost!")
     subprocess.run(["xdotool", "windowfocus", "--sync", exit_x], check=True)
     time.sleep(0.2)
     key("Escape")
     wait_for('the "Exit?" box closing', lambda: True if x_window("Exit\\?") is None else None)
     time.sleep(0.3)
     check(proc.poll() is None and x_window("Quillion") is not None, "Escape in the main window, answered No, keeps it open")
+
+    # Save! says so in a box of its own.
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_x], check=True)
+    focus_on("Save!")
+    key("space")
+    saved_x = wait_for('the "Saved!" box', lambda: x_window("Saved!"))
+    check_box(wait_for("the box on the accessibility bus", lambda: message_box(app)), "Saved!",
+              "Save successful!\n\nIf you have ArmA running you must restart it for the changes to take effect.")
+    subprocess.run(["xdotool", "windowfocus", "--sync", saved_x], check=True)
+    key("Return")
+    wait_for('the "Saved!" box closing', lambda: True if x_window("Saved!") is None else None)
 finally:
     proc.kill()
     stderr = proc.communicate()[1]
