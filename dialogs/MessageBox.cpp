@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -23,15 +24,21 @@ std::string displayText(const std::string& text)
 
 } // namespace
 
-int showMessage(const std::string& text, const std::string& caption, long style)
+int showMessage(const wxString& text, const wxString& caption, long style)
 {
-    const std::string shown = displayText(text);
-    return showShownText(wxString(shown.data(), wxConvISO8859_1, shown.size()), caption, style);
+    return wxMessageBox(text, caption, style, nullptr);
 }
 
-int showShownText(const wxString& text, const std::string& caption, long style)
+wxString fatalError()
 {
-    return wxMessageBox(text, wxString(caption.data(), wxConvISO8859_1, caption.size()), style, nullptr);
+    // TRANSLATORS: The caption of every box that reports a failure to read or write the file.
+    return wxGETTEXT_IN_CONTEXT("failure box: caption", "Fatal Error");
+}
+
+wxString shownText(const std::string& bytes)
+{
+    const std::string shown = displayText(bytes);
+    return wxString(shown.data(), wxConvISO8859_1, shown.size());
 }
 
 wxString displayFileName(const std::string& name)
@@ -39,6 +46,5 @@ wxString displayFileName(const std::string& name)
     const wxString utf8 = wxString::FromUTF8(name.data(), name.size());
     if (!utf8.empty() || name.empty())
         return utf8;
-    const std::string shown = displayText(name);
-    return wxString(shown.data(), wxConvISO8859_1, shown.size());
+    return shownText(name);
 }
