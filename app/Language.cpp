@@ -2,6 +2,7 @@
 
 #include "platform/Catalogues.h"
 
+#include <vector>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -9,12 +10,21 @@ void useLanguage(const wxString& language)
 {
     auto* translations = new wxTranslations;
     translations->SetLoader(platform::catalogueLoader());
-    // Empty: the best match among the catalogues there are for the
-    // languages the system prefers, or none.
-    translations->SetLanguage(language);
     wxTranslations::Set(translations);
     // A catalogue that cannot be read is logged, which would show a box of
     // its own; English is the answer to it.
     wxLogNull quiet;
-    translations->AddCatalog("quillion", wxLANGUAGE_ENGLISH_US);
+    const std::vector<wxString> wanted =
+        language.empty() ? platform::preferredLanguages() : std::vector<wxString>{language};
+    for (wxString name : wanted) {
+        name.Replace("-", "_");
+        // English before any other: the texts as they are written.
+        if (name.BeforeFirst('_').IsSameAs("en", false))
+            return;
+        // The loader tries "de_AT" and then "de".
+        translations->SetLanguage(name);
+        translations->AddCatalog("quillion", wxLANGUAGE_ENGLISH_US);
+        if (translations->IsLoaded("quillion"))
+            return;
+    }
 }

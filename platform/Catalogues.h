@@ -1,14 +1,29 @@
 #pragma once
 
+#include <vector>
+#include <wx/string.h>
+
 class wxTranslationsLoader;
 
 namespace platform {
 
+// The languages the user wants to read, most wanted first, as names such
+// as "de", "de_AT" or "pt-BR": on Windows the user's preferred UI
+// languages; elsewhere, as gettext reads them, LANGUAGE's list and then the
+// language of LC_ALL, LC_MESSAGES or LANG, the first of these that is set.
+// None in the C locale, which speaks English whatever LANGUAGE says.
+std::vector<wxString> preferredLanguages();
+
 // Where the program's catalogues (quillion.mo per language) come from: on
 // Windows from resources inside the executable, so that it stays one file;
-// elsewhere from files, in locale/ beside the executable (the build tree),
-// in share/locale of its install prefix, or in the system's usual places.
+// elsewhere from files LANG/LC_MESSAGES/quillion.mo in locale/ beside the
+// executable (the build tree), in share/locale of its install prefix or in
+// /usr/share/locale. A file that is not a whole catalogue is passed over.
 // The caller owns the loader.
 wxTranslationsLoader* catalogueLoader();
+
+// Looks for catalogue files in `folder` first (the tests' build tree);
+// nothing on Windows, whose catalogues are resources.
+void addCatalogueFolder(const wxString& folder);
 
 } // namespace platform

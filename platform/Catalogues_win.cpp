@@ -1,8 +1,19 @@
 #include "platform/Catalogues.h"
 
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 
 namespace platform {
+
+std::vector<wxString> preferredLanguages()
+{
+    const wxVector<wxString> languages = wxUILocale::GetPreferredUILanguages();
+    return std::vector<wxString>(languages.begin(), languages.end());
+}
+
+void addCatalogueFolder(const wxString&)
+{
+}
 
 wxTranslationsLoader* catalogueLoader()
 {
