@@ -14,6 +14,8 @@ void useLanguage(const wxString& language)
     // A catalogue that cannot be read is logged, which would show a box of
     // its own; English is the answer to it.
     wxLogNull quiet;
+    if (language.empty())
+        platform::useSystemMessagesLanguage();
     const std::vector<wxString> wanted =
         language.empty() ? platform::preferredLanguages() : std::vector<wxString>{language};
     for (wxString name : wanted) {

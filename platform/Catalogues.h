@@ -14,6 +14,13 @@ namespace platform {
 // None in the C locale, which speaks English whatever LANGUAGE says.
 std::vector<wxString> preferredLanguages();
 
+// Lets the system's own texts follow the user's language too (the names of
+// a message box's buttons, which the toolkit gives, and a system's reason
+// for a failure). Only the messages of the C library's locale change:
+// numbers and characters are read and written as before. Nothing on
+// Windows, where they follow the user's language anyway.
+void useSystemMessagesLanguage();
+
 // Where the program's catalogues (quillion.mo per language) come from: on
 // Windows from resources inside the executable, so that it stays one file;
 // elsewhere from files LANG/LC_MESSAGES/quillion.mo in locale/ beside the

@@ -1,5 +1,6 @@
 #include "platform/Catalogues.h"
 
+#include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -115,6 +116,11 @@ std::vector<wxString> preferredLanguages()
     if (language != "C" && language != "POSIX")
         wanted.push_back(language);
     return wanted;
+}
+
+void useSystemMessagesLanguage()
+{
+    std::setlocale(LC_MESSAGES, "");
 }
 
 void addCatalogueFolder(const wxString& folder)

@@ -11,6 +11,10 @@ std::vector<wxString> preferredLanguages()
     return std::vector<wxString>(languages.begin(), languages.end());
 }
 
+void useSystemMessagesLanguage()
+{
+}
+
 void addCatalogueFolder(const wxString&)
 {
 }

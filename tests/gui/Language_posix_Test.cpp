@@ -4,6 +4,7 @@
 #include "platform/Catalogues.h"
 #include "gui/MainDialogFixture.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -30,6 +31,7 @@ protected:
                 unsetenv(name.c_str());
         }
         wxTranslations::Set(nullptr);
+        std::setlocale(LC_MESSAGES, "C");
     }
 
     // Sets the variables a desktop session sets, the others unset.

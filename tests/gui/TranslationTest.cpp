@@ -29,6 +29,11 @@ struct Language {
     const char* exitCaption;
 };
 
+void PrintTo(const Language& language, std::ostream* os)
+{
+    *os << language.code;
+}
+
 const Language languages[] = {
     {"cs", "Vypnout motor", "Zobrazit?", "Uložit!",
      "Soubor ZRK_cfgActions.hpp je poškozený!\nDoporučujeme použít OBNOVIT VÝCHOZÍ.\n\n"
