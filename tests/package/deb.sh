@@ -49,7 +49,8 @@ bash "$here/tests/e2e/quiet_start_and_exit.sh" "$root/usr/bin/quillion" "$xclose
 # Each catalogue is whole and speaks its language.
 for po in "$here"/po/*.po; do
   lang=$(basename "$po" .po)
-  msgunfmt "$root/usr/share/locale/$lang/LC_MESSAGES/quillion.mo" 2>/dev/null | grep -q "^\"Language: $lang\\\\n\"$" ||
+  header=$(msgunfmt "$root/usr/share/locale/$lang/LC_MESSAGES/quillion.mo" 2>/dev/null | head -20 || true)
+  grep -qx "\"Language: $lang\\\\n\"" <<<"$header" ||
     fail "the $lang catalogue is not the $lang translation"
 done
 echo "1 passed, 0 failed"
