@@ -44,12 +44,11 @@ void EditActionsDlg::defaultsBtnClick(wxCommandEvent&)
     // Wine the start can take seconds.
     Hide();
     const std::string executable = platform::ownExecutable();
-    if (!restarter(executable))
+    if (!restarter(executable)) {
         // TRANSLATORS: The program's path follows on a line of its own.
-        showMessage(wxGETTEXT_IN_CONTEXT("restore: no restart", "Quillion could not be started again. The "
-                                                                "defaults are restored; please start it "
-                                                                "yourself:\n\n") +
-                        displayFileName(executable),
-                    fatalError(), wxOK | wxICON_ERROR);
+        const wxString text = wxGETTEXT_IN_CONTEXT("restore: no restart", "Quillion could not be started again. "
+                                                   "The defaults are restored; please start it yourself:\n\n");
+        showMessage(text + displayFileName(executable), fatalError(), wxOK | wxICON_ERROR);
+    }
     Destroy();
 }
