@@ -23,9 +23,12 @@ if(WIN32)
   # Inside the executable, as wxWidgets' resource loader looks for them:
   # a resource of type MOFILE named quillion_LANG per language.
   set(resources "")
-  foreach(lang mo IN ZIP_LISTS QUILLION_LANGUAGES QUILLION_CATALOGUES)
-    string(APPEND resources "quillion_${lang} MOFILE \"${mo}\"\n")
+  foreach(lang IN LISTS QUILLION_LANGUAGES)
+    string(APPEND resources "quillion_${lang} MOFILE \"${CMAKE_BINARY_DIR}/locale/${lang}/LC_MESSAGES/quillion.mo\"\n")
   endforeach()
   set(QUILLION_CATALOGUES_RC ${CMAKE_BINARY_DIR}/generated/catalogues.rc)
-  file(CONFIGURE OUTPUT ${QUILLION_CATALOGUES_RC} CONTENT "${resources}")
+  # Written anew only when it changes, so that a configure alone does not
+  # build the executables again.
+  file(WRITE ${CMAKE_BINARY_DIR}/generated/catalogues.rc.new "${resources}")
+  configure_file(${CMAKE_BINARY_DIR}/generated/catalogues.rc.new ${QUILLION_CATALOGUES_RC} COPYONLY)
 endif()
