@@ -74,14 +74,18 @@ const Language languages[] = {
 };
 
 // English again after each test, as the other tests expect.
-class LanguageTest : public MainDialogTest, public ::testing::WithParamInterface<Language> {
+class TranslatedTest : public MainDialogTest {
 protected:
-    void SetUp() override { useLanguage(GetParam().code); }
     void TearDown() override
     {
         MainDialogTest::TearDown();
         wxTranslations::Set(nullptr);
     }
+};
+
+class LanguageTest : public TranslatedTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override { useLanguage(GetParam().code); }
 };
 
 TEST_P(LanguageTest, WindowTextsAreTranslated)
@@ -164,6 +168,63 @@ TEST_P(LanguageTest, SavesTheBytesItSavesInEnglish)
     const std::string inEnglish = saveWithEdits();
     EXPECT_EQ(inLanguage, inEnglish);
     EXPECT_NE(inEnglish, onDisk(defaultText()));
+}
+
+// The other boxes, each on its own path, in one language: every one of them
+// goes through the catalogue, with keys, values and names as they are.
+using InGerman = TranslatedTest;
+
+TEST_F(InGerman, TheOtherBoxes)
+{
+    useLanguage("de");
+    const wxString fatal = utf8("Schwerer Fehler");
+    struct Case {
+        const char* name;
+        std::string file; // empty: none
+        int button;       // clicked after loading; 0: none
+        wxString loadText, loadCaption;
+        long loadIcon;
+        wxString clickText, clickCaption;
+        long clickIcon;
+    } cases[] = {
+        {"rows out of range", onDisk(withValue(defaultText(), "ZRK_CfgActions_rows", "0")), 2461,
+         utf8("ZRK_CfgActions_rows außerhalb des gültigen Bereichs (0), wird auf 5 gesetzt."), "Warnung",
+         wxICON_WARNING,
+         utf8("Möchten Sie die Konfigurationsdatei auf den Standard zurücksetzen?\n\nDabei gehen alle gespeicherten "
+              "Änderungen verloren."),
+         "Standard wiederherstellen", wxICON_INFORMATION},
+        {"no file", "", 2462,
+         utf8("..\\Dta\\Quillion\\ZRK_cfgActions.hpp konnte nicht gelesen werden!\nDie Datei ist vermutlich "
+              "beschädigt oder fehlt.\n\nEs wird empfohlen, sie mit STANDARD WIEDERHERSTELLEN neu anzulegen."),
+         fatal, wxICON_ERROR,
+         utf8("ZRK_cfgActions.hpp konnte nicht geschrieben werden!\nDie Datei ist vermutlich beschädigt oder "
+              "fehlt.\n\nEs wird empfohlen, sie mit STANDARD WIEDERHERSTELLEN neu anzulegen."),
+         fatal, wxICON_ERROR},
+        {"one entry missing", onDisk(withValue(defaultText(), "ZRK_CfgActions_Salute_show", nullptr)), 2462,
+         utf8("ZRK_cfgActions.hpp ist beschädigt!\nEs wird empfohlen, STANDARD WIEDERHERSTELLEN zu wählen.\n\n"
+              "ZRK_CfgActions_Salute_show hat einen ungültigen Wert: >null<\n"),
+         fatal, wxICON_ERROR,
+         utf8("Beim Speichern in ZRK_cfgActions.hpp ist ein Fehler aufgetreten!\nEs wird empfohlen, STANDARD "
+              "WIEDERHERSTELLEN zu wählen.\n\nEintrag ZRK_CfgActions_Salute_show nicht gefunden! Sein Wert kann "
+              "nicht geändert werden!\n"),
+         fatal, wxICON_ERROR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(game.configPath());
+        if (!c.file.empty())
+            game.writeConfig(c.file);
+        BoxHook hook;
+        ExpectBox load(c.loadText, c.loadCaption, c.loadIcon);
+        ExpectBox click(c.clickText, c.clickCaption, c.clickIcon, wxID_CANCEL);
+        hook.AddExpectation(load);
+        hook.AddExpectation(click);
+        open();
+        this->click(c.button);
+        m_dlg->Destroy();
+        flushEvents();
+        m_dlg = nullptr;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(languages),
