@@ -85,15 +85,7 @@ TEST_F(LanguageSetting, FollowsTheSystemAndFallsBackToEnglish)
     }
 }
 
-// Windows in the language a test picks; English again afterwards.
-class CatalogueTest : public MainDialogTest {
-protected:
-    void TearDown() override
-    {
-        MainDialogTest::TearDown();
-        wxTranslations::Set(nullptr);
-    }
-};
+using CatalogueTest = TranslatedTest;
 
 // A catalogue that cannot be read leaves the program in English, without a
 // word: no log box, no message box.
@@ -139,7 +131,7 @@ TEST_F(CatalogueTest, DamagedOrMissingCatalogueSpeaksEnglish)
 
 // Screen readers hear each check box by its row and its column, as the
 // window shows them in the language.
-class ScreenReaderNames : public CatalogueTest {
+class ScreenReaderNames : public TranslatedTest {
 protected:
     static wxString nameOf(wxWindow* w)
     {

@@ -73,16 +73,6 @@ const Language languages[] = {
      "Quitter ?"},
 };
 
-// English again after each test, as the other tests expect.
-class TranslatedTest : public MainDialogTest {
-protected:
-    void TearDown() override
-    {
-        MainDialogTest::TearDown();
-        wxTranslations::Set(nullptr);
-    }
-};
-
 class LanguageTest : public TranslatedTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override { useLanguage(GetParam().code); }
