@@ -8,7 +8,7 @@ class wxTranslationsLoader;
 namespace platform {
 
 // The languages the user wants to read, most wanted first, as names such
-// as "de", "de_AT" or "pt-BR": on Windows the user's preferred UI
+// as "de", "de_AT" or "pt-BR": on Windows the user's preferred display
 // languages; elsewhere, as gettext reads them, LANGUAGE's list and then the
 // language of LC_ALL, LC_MESSAGES or LANG, the first of these that is set.
 // None in the C locale, which speaks English whatever LANGUAGE says.

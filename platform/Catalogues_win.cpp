@@ -1,14 +1,25 @@
 #include "platform/Catalogues.h"
 
+#include <cwchar>
 #include <wx/translation.h>
-#include <wx/uilocale.h>
+
+#include <windows.h>
 
 namespace platform {
 
 std::vector<wxString> preferredLanguages()
 {
-    const wxVector<wxString> languages = wxUILocale::GetPreferredUILanguages();
-    return std::vector<wxString>(languages.begin(), languages.end());
+    // Asked of Windows itself: wxWidgets 3.2 asks only from Windows 10 on.
+    ULONG count = 0, size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0)
+        return {};
+    std::vector<wchar_t> names(size);
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size))
+        return {};
+    std::vector<wxString> wanted;
+    for (const wchar_t* name = names.data(); *name; name += std::wcslen(name) + 1)
+        wanted.emplace_back(name);
+    return wanted;
 }
 
 void useSystemMessagesLanguage()
