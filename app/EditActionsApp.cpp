@@ -1,5 +1,6 @@
 #include "app/EditActionsApp.h"
 
+#include "app/Language.h"
 #include "dialogs/EditActionsDlg.h"
 #include "platform/CompactLook.h"
 
@@ -8,6 +9,7 @@ EditActionsDlgApp::~EditActionsDlgApp() = default;
 bool EditActionsDlgApp::OnInit()
 {
     platform::useCompactLook();
+    useLanguage();
     EditActionsDlg* dialog = new EditActionsDlg(nullptr, 1, "Action Menu Entries", wxDefaultPosition,
                                                 wxDefaultSize, 0x20001C01);
     SetTopWindow(dialog);

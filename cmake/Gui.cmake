@@ -4,6 +4,7 @@ include(${wxWidgets_USE_FILE})
 
 add_library(quillion_gui STATIC
   app/EditActionsApp.cpp
+  app/Language.cpp
   dialogs/ActionCatalogue.cpp
   dialogs/ControlTable.cpp
   dialogs/EditActionsControls.cpp
@@ -16,6 +17,7 @@ add_library(quillion_gui STATIC
   dialogs/helpDlgControls.cpp
   resources/QuillionIcon.cpp
   platform/Accessibility_${PLATFORM_SUFFIX}.cpp
+  platform/Catalogues_${PLATFORM_SUFFIX}.cpp
   platform/CompactLook_${PLATFORM_SUFFIX}.cpp
   platform/Process_${PLATFORM_SUFFIX}.cpp)
 target_link_libraries(quillion_gui PUBLIC quillion_config ${wxWidgets_LIBRARIES})
@@ -34,7 +36,7 @@ if(WIN32)
     DEPENDS resources/make_windows_icon resources/make_icon.py)
   configure_file(resources/quillion.manifest.in ${CMAKE_BINARY_DIR}/generated/quillion.manifest @ONLY)
   set_source_files_properties(resources/quillion.rc PROPERTIES
-    OBJECT_DEPENDS "${icon};${CMAKE_BINARY_DIR}/generated/quillion.manifest;${CMAKE_BINARY_DIR}/generated/Version.h")
+    OBJECT_DEPENDS "${icon};${CMAKE_BINARY_DIR}/generated/quillion.manifest;${CMAKE_BINARY_DIR}/generated/Version.h;${QUILLION_CATALOGUES_RC};${QUILLION_CATALOGUES}")
   add_executable(quillion WIN32 app/main.cpp resources/quillion.rc)
   target_include_directories(quillion PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_BINARY_DIR}/generated
                              ${CMAKE_CURRENT_SOURCE_DIR}/resources
@@ -43,3 +45,4 @@ else()
   add_executable(quillion app/main.cpp)
 endif()
 target_link_libraries(quillion PRIVATE quillion_gui)
+add_dependencies(quillion catalogues)

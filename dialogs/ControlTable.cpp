@@ -15,6 +15,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
+#include <wx/translation.h>
 #include <wx/toplevel.h>
 
 const FontSpec designFont{8, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma"};
@@ -124,9 +125,15 @@ void holdInk(wxWindow* control)
     holdInk(std::vector<wxWindow*>{control});
 }
 
+wxString controlLabel(const ControlSpec& spec)
+{
+    const wxString english = wxString::FromAscii(spec.label.text);
+    return spec.label.context ? wxGetTranslation(english, wxString(), spec.label.context) : english;
+}
+
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale)
 {
-    const wxString label = wxString::FromAscii(spec.label);
+    const wxString label = controlLabel(spec);
     const wxString name = wxString::FromAscii(spec.name);
     const wxPoint pos = scale.apply(spec.pos);
     const wxSize size = scale.apply(spec.size);

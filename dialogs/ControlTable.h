@@ -25,11 +25,27 @@ struct FontSpec {
 // The face the layout was designed for, Tahoma 8 pt.
 extern const FontSpec designFont;
 
+// A control's text as the table gives it, in English. A text that is
+// translated carries the context that tells translators which control
+// shows it; one without (numbers, paths, names) is shown as it is.
+struct ControlText {
+    const char* text;
+    const char* context = nullptr;
+
+    constexpr ControlText(const char* text) : text(text) {}
+    constexpr ControlText(const char* context, const char* text) : text(text), context(context) {}
+    constexpr operator const char*() const { return text; }
+};
+
+// Marks a table's text for translation; po/update-template extracts it with
+// its context.
+#define TRANSLATABLE(context, text) ControlText(context, text)
+
 struct ControlSpec {
     Kind kind;
     int id;
     const char* name;
-    const char* label; // a choice's items, separated by '|'
+    ControlText label; // a choice's items, separated by '|'
     wxPoint pos;
     wxSize size;       // -1 keeps the toolkit's default
     const FontSpec& font;
@@ -62,6 +78,10 @@ size_t firstInDesignFont(const ControlSpec (&table)[N])
         ++i;
     return i;
 }
+
+// The control's label in the user's language: the one place where a
+// table's text is translated.
+wxString controlLabel(const ControlSpec& spec);
 
 // Creates the control as a child of `parent` at its place under `scale`
 // and gives it its font.

@@ -13,6 +13,7 @@
 #include <wx/choice.h>
 #include <wx/icon.h>
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 const char* const* const Self_EditActionsDlg_XPM = quillionIconXpm;
 
@@ -80,7 +81,7 @@ void EditActionsDlg::serveKeyboardAndScreenReaders()
     // the text before it. A row's text is headed by its column's heading.
     auto labelOfRow = [this](const char* text) {
         for (size_t i = 0; i < controlCount; ++i)
-            if (controlTable[i].kind == Kind::StaticText && std::strcmp(controlTable[i].label, text) == 0)
+            if (controlTable[i].kind == Kind::StaticText && std::strcmp(controlTable[i].label.text, text) == 0)
                 return m_controls[i];
         return static_cast<wxWindow*>(nullptr);
     };
@@ -125,8 +126,9 @@ void EditActionsDlg::OnDpiChanged(wxDPIChangedEvent& event)
 
 void EditActionsDlg::OnClose(wxCloseEvent&)
 {
-    if (showMessage("Are you sure you want to exit?\n\nAll unsaved settings will be lost!", "Exit?",
-                    wxYES_NO) == wxYES)
+    const wxString text = wxGETTEXT_IN_CONTEXT("exit question", "Are you sure you want to exit?\n\nAll unsaved "
+                                               "settings will be lost!");
+    if (showMessage(text, wxGETTEXT_IN_CONTEXT("exit question: caption", "Exit?"), wxYES_NO) == wxYES)
         Destroy();
 }
 
@@ -143,7 +145,7 @@ void EditActionsDlg::OnCharHook(wxKeyEvent& event)
 void EditActionsDlg::helpBtnClick(wxCommandEvent&)
 {
     // The help dialog destroys itself when it is closed.
-    helpDlg* help = new helpDlg(nullptr, 1, "Help - Quillion", wxDefaultPosition, wxDefaultSize,
-                                wxDEFAULT_DIALOG_STYLE);
+    helpDlg* help = new helpDlg(nullptr, 1, wxGETTEXT_IN_CONTEXT("Help window: title", "Help - Quillion"),
+                                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     help->ShowModal();
 }

@@ -10,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -30,8 +31,12 @@ std::map<std::string, std::string> readSettings()
 
 // Collects the values that could not be used, for one report at the end.
 struct LoadReport {
-    const std::string header = cfgName + " is corrupted!\nIt is recommended you RESTORE DEFAULTS.\n\n";
-    std::string text = header;
+    const wxString header = wxString::Format(
+        // TRANSLATORS: Heads the list of unusable entries found when the file is read; %s is the
+        // file's name. RESTORE DEFAULTS names the main window's button, in capitals.
+        wxGETTEXT_IN_CONTEXT("load report: header", "%s is corrupted!\nIt is recommended you RESTORE DEFAULTS.\n\n"),
+        shownText(cfgName));
+    wxString text = header;
     int badValues = 0;
     const std::map<std::string, std::string> settings = readSettings();
 
@@ -39,7 +44,10 @@ struct LoadReport {
 
     void bad(const std::string& key, const std::string& value)
     {
-        text += key + " returned bad value: >" + value + "<\n";
+        // TRANSLATORS: One line of the report: the first %s is the entry's key, the second the
+        // value found, between > and <, both as they are in the file. Keep the line's end.
+        text += wxString::Format(wxGETTEXT_IN_CONTEXT("load report: line", "%s returned bad value: >%s<\n"),
+                                 shownText(key), shownText(value));
         ++badValues;
     }
 
@@ -66,8 +74,10 @@ void EditActionsDlg::loadSettings()
     if (std::find(std::begin(validRows), std::end(validRows), rows) != std::end(validRows)) {
         int n = std::stoi(rows);
         if (n == 0 || n > 10) {
-            showMessage(std::string(rowsKey) + " out of range (" + rows + "), setting to 5.", "Warning",
-                        wxOK | wxICON_WARNING);
+            // TRANSLATORS: The first %s is the entry's key, the second the value read.
+            const wxString text = wxGETTEXT_IN_CONTEXT("load: rows out of range", "%s out of range (%s), setting to 5.");
+            showMessage(wxString::Format(text, shownText(rowsKey), shownText(rows)),
+                        wxGETTEXT_IN_CONTEXT("load: rows out of range: caption", "Warning"), wxOK | wxICON_WARNING);
             n = 5;
         }
         m_rowsChoice->SetSelection(n - 1);
@@ -104,11 +114,13 @@ void EditActionsDlg::loadSettings()
 
     if (report.text == report.header)
         return;
-    if (report.badValues > 60)
-        showMessage("Could not read from " + cfgFile +
-                        " !\nThe file is most likely corrupted or missing.\n\nIt is recommended you RESTORE "
-                        "DEFAULTS to re-create it.",
-                    "Fatal Error", wxOK | wxICON_ERROR);
-    else
-        showMessage(report.text, "Fatal Error", wxOK | wxICON_ERROR);
+    if (report.badValues <= 60) {
+        showMessage(report.text, fatalError(), wxOK | wxICON_ERROR);
+        return;
+    }
+    // TRANSLATORS: %s is the file's path. RESTORE DEFAULTS names the main window's button.
+    const wxString text = wxGETTEXT_IN_CONTEXT("load: nothing readable", "Could not read from %s !\nThe file is "
+                                               "most likely corrupted or missing.\n\nIt is recommended you "
+                                               "RESTORE DEFAULTS to re-create it.");
+    showMessage(wxString::Format(text, shownText(cfgFile)), fatalError(), wxOK | wxICON_ERROR);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -25,16 +26,22 @@ std::string displayText(const std::string& text)
 
 } // namespace
 
-int showMessage(const std::string& text, const std::string& caption, long style)
-{
-    const std::string shown = displayText(text);
-    return showShownText(wxString(shown.data(), wxConvISO8859_1, shown.size()), caption, style);
-}
-
-int showShownText(const wxString& text, const std::string& caption, long style)
+int showMessage(const wxString& text, const wxString& caption, long style)
 {
     platform::nameMessageBoxesByCaption();
-    return wxMessageBox(text, wxString(caption.data(), wxConvISO8859_1, caption.size()), style, nullptr);
+    return wxMessageBox(text, caption, style, nullptr);
+}
+
+wxString fatalError()
+{
+    // TRANSLATORS: The caption of every box that reports a failure to read or write the file.
+    return wxGETTEXT_IN_CONTEXT("failure box: caption", "Fatal Error");
+}
+
+wxString shownText(const std::string& bytes)
+{
+    const std::string shown = displayText(bytes);
+    return wxString(shown.data(), wxConvISO8859_1, shown.size());
 }
 
 wxString displayFileName(const std::string& name)
@@ -42,6 +49,5 @@ wxString displayFileName(const std::string& name)
     const wxString utf8 = wxString::FromUTF8(name.data(), name.size());
     if (!utf8.empty() || name.empty())
         return utf8;
-    const std::string shown = displayText(name);
-    return wxString(shown.data(), wxConvISO8859_1, shown.size());
+    return shownText(name);
 }

@@ -3,14 +3,17 @@
 #include <string>
 #include <wx/string.h>
 
-// Every report is a modal message box without parent. Our texts are narrow
-// strings that may carry bytes read from a damaged file, so they are shown
-// as Latin-1 with control characters escaped: no byte can vanish or blank
-// the message because the locale cannot decode it.
-int showMessage(const std::string& text, const std::string& caption, long style);
+// Every report is a modal message box without parent.
+int showMessage(const wxString& text, const wxString& caption, long style);
 
-// The same for a text that is already in the form it is shown in.
-int showShownText(const wxString& text, const std::string& caption, long style);
+// The caption of every box that reports a failure: "Fatal Error".
+wxString fatalError();
+
+// Narrow text that may carry bytes read from a damaged file (keys, values,
+// paths), as it goes into a message: its bytes as Latin-1 with control
+// characters escaped, so that no byte can vanish or blank the message
+// because the locale cannot decode it.
+wxString shownText(const std::string& bytes);
 
 // A file name as the system gave it: UTF-8 when it is valid UTF-8 (as on
 // Windows, and on most Linux systems), else its bytes as Latin-1.

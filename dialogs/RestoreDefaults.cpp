@@ -8,11 +8,14 @@
 #include "platform/Process.h"
 
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 void EditActionsDlg::defaultsBtnClick(wxCommandEvent&)
 {
-    if (showMessage("Would you like to restore the config file to default?\n\nThis will undo any changes you have saved.",
-                    "Restore Defaults", wxOK | wxCANCEL) != wxOK)
+    // TRANSLATORS: The caption is the main window's button "Restore Defaults".
+    if (showMessage(wxGETTEXT_IN_CONTEXT("restore question", "Would you like to restore the config file to "
+                                                             "default?\n\nThis will undo any changes you have saved."),
+                    wxGETTEXT_IN_CONTEXT("restore question: caption", "Restore Defaults"), wxOK | wxCANCEL) != wxOK)
         return;
 
     // Usually both exist already; the second can only be made after the first.
@@ -23,23 +26,29 @@ void EditActionsDlg::defaultsBtnClick(wxCommandEvent&)
     // be written, say why and keep running with the old file untouched.
     std::string why;
     if (!config::writeTextFile(cfgFile, std::string_view(defaultConfigText, defaultConfigLength), &why)) {
-        showMessage("Could not write to " + cfgFile + " !\n" + why +
-                        ".\n\nThe file was left as it was; nothing has been restored.",
-                    "Fatal Error", wxOK | wxICON_ERROR);
+        // TRANSLATORS: The first %s is the file's path, the second the system's reason, in the
+        // system's words.
+        const wxString text = wxGETTEXT_IN_CONTEXT("restore: file not replaced", "Could not write to %s !\n%s."
+                                                   "\n\nThe file was left as it was; nothing has been restored.");
+        showMessage(wxString::Format(text, shownText(cfgFile), shownText(why)), fatalError(), wxOK | wxICON_ERROR);
         return;
     }
 
-    showMessage(cfgName + " successfully reverted to defaults!\n\nThe application will now restart.", "Done!",
-                wxOK | wxICON_INFORMATION);
+    // TRANSLATORS: %s is the file's name.
+    showMessage(wxString::Format(wxGETTEXT_IN_CONTEXT("restore: done", "%s successfully reverted to defaults!\n\n"
+                                                                       "The application will now restart."),
+                                 shownText(cfgName)),
+                wxGETTEXT_IN_CONTEXT("restore: done: caption", "Done!"), wxOK | wxICON_INFORMATION);
     // Gone from the screen at once, as a destroyed window is, but started
     // before we are destroyed, so that a failure can still be told. Under
     // Wine the start can take seconds.
     Hide();
     const std::string executable = platform::ownExecutable();
-    if (!restarter(executable))
-        showShownText(wxString("Quillion could not be started again. The defaults are restored; please "
-                               "start it yourself:\n\n") +
-                          displayFileName(executable),
-                      "Fatal Error", wxOK | wxICON_ERROR);
+    if (!restarter(executable)) {
+        // TRANSLATORS: The program's path follows on a line of its own.
+        const wxString text = wxGETTEXT_IN_CONTEXT("restore: no restart", "Quillion could not be started again. "
+                                                   "The defaults are restored; please start it yourself:\n\n");
+        showMessage(text + displayFileName(executable), fatalError(), wxOK | wxICON_ERROR);
+    }
     Destroy();
 }

@@ -10,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -47,9 +48,11 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
 
     int rows = m_rowsChoice->GetSelection() + 1;
     if (rows > 10) {
-        showMessage("Entity " + std::string(rowsKey) + " set to wrong value (" + std::to_string(rows) +
-                        "), setting to 1.",
-                    "Warning!", wxOK | wxICON_WARNING);
+        // TRANSLATORS: %s is the entry's key, %d the number of rows the window held.
+        const wxString text = wxGETTEXT_IN_CONTEXT("save: rows out of range", "Entity %s set to wrong value (%d), "
+                                                   "setting to 1.");
+        showMessage(wxString::Format(text, shownText(rowsKey), rows),
+                    wxGETTEXT_IN_CONTEXT("save: rows out of range: caption", "Warning!"), wxOK | wxICON_WARNING);
         rows = 1;
         m_rowsChoice->SetSelection(0);
     }
@@ -68,31 +71,44 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
     if (!why.empty()) {
         // The entries are there but the file could not be replaced: say
         // why, rather than blame the file's content.
-        showMessage("Could not write to " + cfgFile + " !\n" + why +
-                        ".\n\nThe file was left as it was; nothing has been saved.",
-                    "Fatal Error", wxOK | wxICON_ERROR);
+        // TRANSLATORS: The first %s is the file's path, the second the system's reason, in the
+        // system's words.
+        const wxString text = wxGETTEXT_IN_CONTEXT("save: file not replaced", "Could not write to %s !\n%s.\n\n"
+                                                   "The file was left as it was; nothing has been saved.");
+        showMessage(wxString::Format(text, shownText(cfgFile), shownText(why)), fatalError(), wxOK | wxICON_ERROR);
         return;
     }
 
-    const std::string header = "There was an error while saving to " + cfgName +
-                               "!\nIt is recommended you RESTORE DEFAULTS.\n\n";
-    std::string report = header;
+    // TRANSLATORS: Heads the list of entries that could not be saved; %s is the file's name.
+    // RESTORE DEFAULTS names the main window's button, in capitals.
+    const wxString header = wxString::Format(wxGETTEXT_IN_CONTEXT("save report: header", "There was an error while "
+                                                                  "saving to %s!\nIt is recommended you RESTORE "
+                                                                  "DEFAULTS.\n\n"),
+                                             shownText(cfgName));
+    wxString report = header;
     int failedWrites = 0;
     for (size_t i = 0; i < written.size(); ++i) {
         if (!written[i]) {
-            report += "Entry " + batch.edits[i].first + " not found! Unable to update its value!\n";
+            // TRANSLATORS: One line of the report; %s is the entry's key. Keep the line's end.
+            const wxString line = wxGETTEXT_IN_CONTEXT("save report: line", "Entry %s not found! Unable to update "
+                                                       "its value!\n");
+            report += wxString::Format(line, shownText(batch.edits[i].first));
             ++failedWrites;
         }
     }
 
-    if (report != header && failedWrites > 58)
-        showMessage("Could not write to " + cfgName +
-                        " !\nThe file is most likely corrputed or missing.\n\nIt is recommended you RESTORE "
-                        "DEFAULTS to re-create it.",
-                    "Fatal Error", wxOK | wxICON_ERROR);
-    else if (report != header)
-        showMessage(report, "Fatal Error", wxOK | wxICON_ERROR);
-    else
-        showMessage("Save successful!\n\nIf you have ArmA running you must restart it for the changes to take effect.",
-                    "Saved!", wxOK | wxICON_INFORMATION);
+    if (report != header && failedWrites > 58) {
+        // TRANSLATORS: %s is the file's name. RESTORE DEFAULTS names the main window's button.
+        const wxString text = wxGETTEXT_IN_CONTEXT("save: nothing written", "Could not write to %s !\nThe file is "
+                                                   "most likely corrputed or missing.\n\nIt is recommended you "
+                                                   "RESTORE DEFAULTS to re-create it.");
+        showMessage(wxString::Format(text, shownText(cfgName)), fatalError(), wxOK | wxICON_ERROR);
+    } else if (report != header) {
+        showMessage(report, fatalError(), wxOK | wxICON_ERROR);
+    } else {
+        // TRANSLATORS: ArmA is the game.
+        const wxString text = wxGETTEXT_IN_CONTEXT("save: done", "Save successful!\n\nIf you have ArmA running "
+                                                   "you must restart it for the changes to take effect.");
+        showMessage(text, wxGETTEXT_IN_CONTEXT("save: done: caption", "Saved!"), wxOK | wxICON_INFORMATION);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 #include <wx/icon.h>
+#include <wx/translation.h>
 
 const char* const* const Self_helpDlg_XPM = quillionIconXpm;
 
@@ -50,12 +51,16 @@ helpDlg::~helpDlg() = default;
 
 void helpDlg::CreateGUIControls()
 {
-    SetTitle("Help - Quillion");
+    SetTitle(wxGETTEXT_IN_CONTEXT("Help window: title", "Help - Quillion"));
     SetIcon(wxIcon(Self_helpDlg_XPM));
     createControls(this, designClientSize, controlTable, m_controls);
 
-    m_controls[versionRow]->SetLabel("Version: " + version);
-    m_controls[authorRow]->SetLabel("@" + year + " Quillion by ZRK, with thanks to Vilem for testing");
+    // TRANSLATORS: %s is the program's version, such as 0.1.1.
+    m_controls[versionRow]->SetLabel(wxString::Format(wxGETTEXT_IN_CONTEXT("Help window: versionNum", "Version: %s"),
+                                                      version));
+    m_controls[authorRow]->SetLabel(wxString::Format(
+        // TRANSLATORS: %s is the year; "@%s Quillion by ZRK" stays as it is, the thanks are yours to word.
+        wxGETTEXT_IN_CONTEXT("Help window: author", "@%s Quillion by ZRK, with thanks to Vilem for testing"), year));
     holdInk(m_controls[authorRow]);
 
     // Escape closes the window as its one button does.

@@ -1,4 +1,5 @@
 // Runs GoogleTest inside a real wxWidgets application (under Xvfb or Wine).
+#include "platform/Catalogues.h"
 #include "platform/CompactLook.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@ public:
     {
         wxSetAssertHandler(failOnAssert);
         platform::useCompactLook(withTahoma);
+        // Tests that pick a language find the build's catalogues; the others
+        // run in English, as no catalogue is loaded until a test asks.
+        platform::addCatalogueFolder(QUILLION_TEST_LOCALE_DIR);
         return true;
     }
     int OnRun() override { return RUN_ALL_TESTS(); }

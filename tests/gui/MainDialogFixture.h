@@ -7,6 +7,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/translation.h>
 
 // A game folder holding a configuration file, and ways to open the main
 // window on it and look at its controls.
@@ -64,4 +65,15 @@ protected:
 
     GameFolder game;
     EditActionsDlg* m_dlg = nullptr;
+};
+
+// The same in a language that the test picks; English again afterwards, as
+// the other tests expect.
+class TranslatedTest : public MainDialogTest {
+protected:
+    void TearDown() override
+    {
+        MainDialogTest::TearDown();
+        wxTranslations::Set(nullptr);
+    }
 };

@@ -18,13 +18,18 @@ for needed in libwxgtk3.2 fonts-wine; do
 done
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-expected=$(sort <<'LIST'
+# A catalogue for each po file of the sources.
+catalogues=$(for po in "$here"/po/*.po; do
+  echo "./usr/share/locale/$(basename "$po" .po)/LC_MESSAGES/quillion.mo"
+done)
+expected=$(sort <<LIST
 ./usr/bin/quillion
 ./usr/share/doc/quillion/README.md
 ./usr/share/doc/quillion/changelog.Debian.gz
 ./usr/share/doc/quillion/copyright
 ./usr/share/icons/hicolor/48x48/apps/quillion.png
 ./usr/share/man/man1/quillion.1.gz
+$catalogues
 LIST
 )
 [ "$files" = "$expected" ] || fail "file list:"$'\n'"$files"
@@ -41,4 +46,11 @@ trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 bash "$here/tests/e2e/quiet_start_and_exit.sh" "$root/usr/bin/quillion" "$xclose" >/dev/null ||
   fail "the packaged program did not start and exit cleanly"
+# Each catalogue is whole and speaks its language.
+for po in "$here"/po/*.po; do
+  lang=$(basename "$po" .po)
+  header=$(msgunfmt "$root/usr/share/locale/$lang/LC_MESSAGES/quillion.mo" 2>/dev/null | head -20 || true)
+  grep -qx "\"Language: $lang\\\\n\"" <<<"$header" ||
+    fail "the $lang catalogue is not the $lang translation"
+done
 echo "1 passed, 0 failed"

@@ -17,7 +17,7 @@
 // answers it with `answer` as the user would.
 class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
 public:
-    ExpectBox(wxString text, std::string caption, long icon, int answer = wxID_OK)
+    ExpectBox(wxString text, wxString caption, long icon, int answer = wxID_OK)
         : m_text(std::move(text)), m_caption(std::move(caption)), m_icon(icon), m_answer(answer)
     {
     }
@@ -27,7 +27,7 @@ public:
 protected:
     int OnInvoked(wxMessageDialog* dlg) const override
     {
-        EXPECT_EQ(dlg->GetCaption().ToStdString(), m_caption);
+        EXPECT_EQ(dlg->GetCaption(), m_caption);
         EXPECT_EQ(dlg->GetMessage(), m_text) << "caption " << m_caption;
         EXPECT_EQ(dlg->GetMessageDialogStyle() & wxICON_MASK, m_icon) << "caption " << m_caption;
         return m_answer;
@@ -35,7 +35,7 @@ protected:
 
 private:
     wxString m_text;
-    std::string m_caption;
+    wxString m_caption;
     long m_icon;
     int m_answer;
 };
@@ -64,7 +64,7 @@ public:
 
     void AddExpectation(const wxModalExpectation& e)
     {
-        m_waiting.push_back({&e, e.GetDescription().ToStdString(), e.IsOptional()});
+        m_waiting.push_back({&e, e.GetDescription().utf8_string(), e.IsOptional()});
     }
 
 protected:
@@ -79,12 +79,12 @@ protected:
             if (answer != wxID_NONE)
                 return answer;
             if (!w.optional) {
-                ADD_FAILURE() << DescribeUnexpectedDialog(dlg).ToStdString() << " was shown, expected "
+                ADD_FAILURE() << DescribeUnexpectedDialog(dlg).utf8_string() << " was shown, expected "
                               << w.description << ".";
                 return wxID_CANCEL;
             }
         }
-        ADD_FAILURE() << DescribeUnexpectedDialog(dlg).ToStdString() << " was shown unexpectedly.";
+        ADD_FAILURE() << DescribeUnexpectedDialog(dlg).utf8_string() << " was shown unexpectedly.";
         return wxID_CANCEL;
     }
 

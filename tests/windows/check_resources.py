@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks the resources of the built quillion.exe: the icon group "A" with its
-nine images, the common-controls manifest and every field of the version
-block. Prints one line per failed check and 'N passed, N failed'."""
+nine images, the common-controls manifest, every field of the version block
+and a catalogue for each po file of the sources, where wxWidgets' resource
+loader looks for it. Prints one line per failed check and 'N passed, N
+failed'."""
+import os
 import struct
 import sys
 
@@ -84,6 +87,20 @@ for key, value in fields.items():
 check(strings.get("CompanyName", "") != "", "CompanyName names the publisher")
 others = {k: v for k, v in strings.items() if k not in fields and k != "CompanyName" and v}
 check(not others, "other text fields are empty: %s" % others)
+
+# The catalogues, as resources of type MOFILE named QUILLION_<LANG>: each one
+# a whole .mo file of its language.
+po_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
+languages = sorted(name[:-3] for name in os.listdir(po_dir) if name.endswith(".po"))
+mofiles = next((t.directory.entries for t in pe.DIRECTORY_ENTRY_RESOURCE.entries
+                if t.name is not None and str(t.name) == "MOFILE"), [])
+catalogues = {str(e.name).lower(): data(e) for e in mofiles if e.name is not None}
+check(sorted(catalogues) == ["quillion_" + lang.lower() for lang in languages],
+      "catalogues %s for po/ %s" % (sorted(catalogues), languages))
+for lang in languages:
+    mo = catalogues.get("quillion_" + lang.lower(), b"")
+    check(mo[:4] == b"\xde\x12\x04\x95" and ("Language: %s\n" % lang).encode() in mo,
+          "catalogue quillion_%s is the %s .mo file" % (lang, lang))
 
 print("%d passed, %d failed" % (passed, failed))
 sys.exit(1 if failed else 0)
