@@ -25,9 +25,9 @@ const char* const tahomaFiles[] = {
 
 // Bold comes from DejaVu Sans Condensed Bold, a real bold about as wide as
 // Tahoma's. Tahoma is drawn from its outlines at every size: its bitmaps
-// are wider than the widths texts are measured with, and their "fi"
-// ligature drops the "i". Its outline ligatures leave gaps, so none are
-// formed.
+// are wider than the widths texts are measured with. No face joins letters:
+// Tahoma's "fi" leaves a gap in its outlines and drops the "i" in its
+// bitmaps.
 const char* const fontAliases = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
@@ -60,11 +60,11 @@ std::string compactCss(double scale)
     };
     // A check box is 13 px at 100 %, its edge 1 px of that.
     const long box = std::lround(13 * scale), edge = std::max(1L, std::lround(scale));
-    const std::string inner = std::to_string(box - 2 * edge) + "px";
-    // The theme's tick as the PNG it also ships: drawing the SVG first starts
-    // librsvg, which cost a third of the program's start-up. Beyond its
-    // 14 px it would blur.
-    const std::string tick = scale > 1.25 ? "svg" : "symbolic.png";
+    const long inner = box - 2 * edge;
+    // Up to 14 px the theme's tick as the PNG it also ships: drawing the SVG
+    // first starts librsvg, which cost a third of the program's start-up.
+    // Larger, the PNG would blur.
+    const std::string tick = inner > 14 ? "svg" : "symbolic.png";
     return R"(
 button {
   min-height: 0; min-width: 0; padding: 0 4px;
@@ -73,7 +73,8 @@ checkbutton {
   min-height: 0; min-width: 0; padding: 0; margin: 0;
 }
 checkbutton check {
-  min-height: )" + inner + "; min-width: " + inner + "; margin: 0; padding: 0; border-width: " + px(1) + R"(;
+  min-height: )" + std::to_string(inner) + "px; min-width: " + std::to_string(inner) +
+           "px; margin: 0; padding: 0; border-width: " + px(1) + R"(;
 }
 checkbutton check:checked {
   -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.)" + tick + R"("));

@@ -50,12 +50,17 @@ double ink(const wxImage& text)
     return sum;
 }
 
+std::string describe(const FontSpec& font, const wxString& text)
+{
+    return std::string(font.face) + " " + std::to_string(font.points) + " \"" + text.ToStdString() + "\"";
+}
+
+using Legibility = MainDialogTest;
+
 // Every bold text of the windows is drawn bolder than the same string in
 // the same face and size without bold, at whatever size the text comes out;
 // and no font joins letters into a ligature (Tahoma's leave a gap or drop
 // the "i").
-using Legibility = MainDialogTest;
-
 TEST_F(Legibility, BoldTextsDrawBoldAndLettersStayApart)
 {
     wxDialog* dlg = new wxDialog(nullptr, wxID_ANY, "fonts");
@@ -77,7 +82,7 @@ TEST_F(Legibility, BoldTextsDrawBoldAndLettersStayApart)
         return text;
     };
     for (const auto& [spec, label] : windowFonts()) {
-        SCOPED_TRACE(std::string(spec->face) + " " + std::to_string(spec->points) + " \"" + label.ToStdString() + "\"");
+        SCOPED_TRACE(describe(*spec, label));
         const wxFont font = spec->font();
         PangoLayout* layout = gtk_widget_create_pango_layout(static_cast<GtkWidget*>(dlg->GetHandle()),
                                                              "file fl ffi ffl config flaps");
@@ -104,8 +109,7 @@ TEST_F(Legibility, BoldTextsDrawBoldAndLettersStayApart)
         return ink(shot.GetSubImage(wxRect(r.x * k, r.y * k, r.width * k, r.height * k)));
     };
     for (const Pair& pair : pairs) {
-        const std::string what = std::string(pair.font->face) + " " + std::to_string(pair.font->points) + " \"" +
-                                 pair.bold->GetLabel().ToStdString() + "\"";
+        const std::string what = describe(*pair.font, pair.bold->GetLabel());
         const double regular = inkOf(pair.regular);
         ASSERT_GT(regular, 0) << what;
         const double ratio = inkOf(pair.bold) / regular;
