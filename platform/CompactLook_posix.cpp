@@ -61,10 +61,12 @@ std::string compactCss(double scale)
     // A check box is 13 px at 100 %, its edge 1 px of that.
     const long box = std::lround(13 * scale), edge = std::max(1L, std::lround(scale));
     const long inner = box - 2 * edge;
-    // Up to 14 px the theme's tick as the PNG it also ships: drawing the SVG
-    // first starts librsvg, which cost a third of the program's start-up.
-    // Larger, the PNG would blur.
-    const std::string tick = inner > 14 ? "svg" : "symbolic.png";
+    // The tick as a PNG that GTK ships: drawing an SVG first starts librsvg,
+    // which cost a third of the program's start-up. Adwaita's is 14 px and
+    // would blur larger; the high-contrast theme's twice as large one is
+    // GTK's only other.
+    const std::string tick = inner > 14 ? "HighContrast/assets/check@2-symbolic.symbolic.png"
+                                        : "Adwaita/assets/check-symbolic.symbolic.png";
     return R"(
 button {
   min-height: 0; min-width: 0; padding: 0 4px;
@@ -77,7 +79,7 @@ checkbutton check {
            "px; margin: 0; padding: 0; border-width: " + px(1) + R"(;
 }
 checkbutton check:checked {
-  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.)" + tick + R"("));
+  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/)" + tick + R"("));
 }
 /* The theme's edge of an empty box stands out from the window by less
    than 3:1; the text colour, softened by the window's, does by more. */
