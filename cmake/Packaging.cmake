@@ -41,8 +41,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Wine's Tahoma has the metrics the window was designed with.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+  # Wine's Tahoma has the metrics the window was designed with; DejaVu Sans
+  # Condensed Bold draws its bold texts.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
   configure_file(${pkg}/quillion.1 ${out}/quillion.1 @ONLY)

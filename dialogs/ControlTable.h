@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/CompactLook.h"
+
+#include <algorithm>
 #include <array>
 #include <vector>
 #include <wx/font.h>
@@ -112,6 +115,7 @@ void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec
                     std::array<wxWindow*, N>& controls)
 {
     const LayoutScale scale = measureLayoutScale(window);
+    platform::useLookScale(std::min(scale.x, scale.y));
     window->Move(8, 8);
     window->SetClientSize(scale.apply(designClientSize));
     window->Center(wxBOTH);
@@ -128,6 +132,7 @@ void layOutAgain(wxWindow* window, wxSize designClientSize, const ControlSpec (&
                  const std::array<wxWindow*, N>& controls)
 {
     const LayoutScale scale = measureLayoutScale(window, controls[firstInDesignFont(table)]->GetFont());
+    platform::useLookScale(std::min(scale.x, scale.y));
     window->SetClientSize(scale.apply(designClientSize));
     for (size_t i = 0; i < N; ++i)
         placeControl(controls[i], table[i], scale);

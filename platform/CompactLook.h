@@ -13,6 +13,11 @@ namespace platform {
 // it (for the tests of that case).
 void useCompactLook(bool designFace = true);
 
+// Grows what the compact look draws in fixed pixels (check boxes, their
+// tick, focus rings) with the layout's `scale`, the smaller of its across
+// and down. Nothing happens when the scale is the one in use.
+void useLookScale(double scale);
+
 // The letters A-Z a-z across and a line down, in pixels, in Tahoma 8 pt at
 // 96 DPI as this toolkit measures them: what the layout's pixels were made
 // for. GTK and Windows measure the same face one line pixel apart.

@@ -6,33 +6,68 @@
 #include <pango/pangofc-fontmap.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace platform {
 namespace {
 
 // Wine's Tahoma has the metrics of the face the layout was made with; the
 // Segoe faces of the headings and buttons fall back to it as well, since
 // DejaVu Sans (the usual substitute) is about 15% wider and its texts would
-// run into their neighbours.
+// run into their neighbours. Wine's bold file is left out: its outlines are
+// the regular strokes at bold widths, bold only in its 11 px bitmaps.
 const char* const tahomaFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
     "/usr/lib/wine/fonts/tahoma.ttf",
-    "/usr/lib/wine/fonts/tahomabd.ttf",
 };
 
+// Bold comes from DejaVu Sans Condensed Bold, a real bold about as wide as
+// Tahoma's. Tahoma is drawn from its outlines at every size: its bitmaps
+// are wider than the widths texts are measured with. No face joins letters:
+// Tahoma's "fi" leaves a gap in its outlines and drops the "i" in its
+// bitmaps.
 const char* const fontAliases = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
   <alias binding="same"><family>Segoe UI</family><prefer><family>Tahoma</family></prefer></alias>
   <alias binding="same"><family>Segoe UI Semibold</family><prefer><family>Tahoma</family></prefer></alias>
   <alias binding="same"><family>Tahoma</family><default><family>DejaVu Sans Condensed</family></default></alias>
+  <match target="pattern">
+    <test name="family"><string>Tahoma</string></test>
+    <test name="weight" compare="more"><const>medium</const></test>
+    <edit name="family" mode="prepend" binding="strong"><string>DejaVu Sans Condensed</string></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>Tahoma</string></test>
+    <edit name="embeddedbitmap" mode="assign"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <edit name="fontfeatures" mode="append"><string>liga off</string></edit>
+  </match>
 </fontconfig>
 )";
 
 // GTK's default theme pads buttons, check boxes and combo boxes to 30-odd
 // pixels; the layout gives them 14 to 22. Without this, the controls overlap
-// and GTK warns about allocations below their minimum size.
-const char* const compactCss = R"(
+// and GTK warns about allocations below their minimum size. Check boxes,
+// their tick and the focus rings grow with the layout's scale.
+std::string compactCss(double scale)
+{
+    auto px = [scale](double designed) {
+        return std::to_string(std::max(1L, std::lround(designed * scale))) + "px";
+    };
+    // A check box is 13 px at 100 %, its edge 1 px of that.
+    const long box = std::lround(13 * scale), edge = std::max(1L, std::lround(scale));
+    const long inner = box - 2 * edge;
+    // The tick as a PNG that GTK ships: drawing an SVG first starts librsvg,
+    // which cost a third of the program's start-up. Adwaita's is 14 px and
+    // would blur larger; the high-contrast theme's twice as large one is
+    // GTK's only other.
+    const std::string tick = inner > 14 ? "HighContrast/assets/check@2-symbolic.symbolic.png"
+                                        : "Adwaita/assets/check-symbolic.symbolic.png";
+    return R"(
 button {
   min-height: 0; min-width: 0; padding: 0 4px;
 }
@@ -40,12 +75,16 @@ checkbutton {
   min-height: 0; min-width: 0; padding: 0; margin: 0;
 }
 checkbutton check {
-  min-height: 11px; min-width: 11px; margin: 0; padding: 0;
+  min-height: )" + std::to_string(inner) + "px; min-width: " + std::to_string(inner) +
+           "px; margin: 0; padding: 0; border-width: " + px(1) + R"(;
 }
-/* The theme's tick as the PNG it also ships: drawing the SVG first starts
-   librsvg, which cost a third of the program's start-up. */
 checkbutton check:checked {
-  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png"));
+  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/)" + tick + R"("));
+}
+/* The theme's edge of an empty box stands out from the window by less
+   than 3:1; the text colour, softened by the window's, does by more. */
+checkbutton check:not(:checked):not(:indeterminate) {
+  border-color: mix(@theme_fg_color, @theme_bg_color, 0.2);
 }
 combobox button, combobox box {
   min-height: 0; min-width: 0; padding: 0 2px; margin: 0;
@@ -56,13 +95,23 @@ combobox arrow {
 combobox cellview {
   min-height: 0;
 }
-/* A solid focus ring in the text colour: the theme's dotted one, in a faint
-   shade of it, stands out from the window by less than 3:1. */
-checkbutton:focus {
-  outline-color: @theme_fg_color; outline-style: solid; outline-width: 1px; outline-offset: 0;
+/* Solid focus rings in the text colour: the theme's dashed ones, in a
+   faint shade of it, stand out by less than 3:1. */
+checkbutton:focus, button:focus {
+  outline-color: @theme_fg_color; outline-style: solid; outline-width: )" + px(1) + R"(;
   -gtk-outline-radius: 0;
 }
+checkbutton:focus {
+  outline-offset: 0;
+}
+button:focus {
+  outline-offset: -)" + px(2) + R"(;
+}
 )";
+}
+
+GtkCssProvider* lookProvider = nullptr;
+double lookScale = 0;
 
 void useAliases()
 {
@@ -96,11 +145,18 @@ double controlScale(const wxWindow*)
 void useCompactLook(bool designFace)
 {
     designFace ? useTahoma() : useAliases();
-    GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, compactCss, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+    lookProvider = gtk_css_provider_new();
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(lookProvider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(provider);
+    useLookScale(1.0);
+}
+
+void useLookScale(double scale)
+{
+    if (!lookProvider || scale == lookScale)
+        return;
+    lookScale = scale;
+    gtk_css_provider_load_from_data(lookProvider, compactCss(scale).c_str(), -1, nullptr);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@ namespace platform {
 
 // Windows draws the controls at the sizes they were designed for.
 void useCompactLook(bool) {}
+void useLookScale(double) {}
 
 wxSize designTextExtent()
 {

@@ -5,7 +5,6 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -97,22 +96,6 @@ TEST_F(KeyboardTest, TabGoesThroughTheWindowAsItIsRead)
     }
     EXPECT_EQ(back, (std::vector<std::string>{expected[order.size() - 1], expected[order.size() - 2],
                                              expected[order.size() - 3]}));
-}
-
-// WCAG's contrast ratio of two colours.
-double contrast(const unsigned char* a, const unsigned char* b)
-{
-    auto luminance = [](const unsigned char* rgb) {
-        double sum = 0;
-        const double weight[] = {0.2126, 0.7152, 0.0722};
-        for (int i = 0; i < 3; ++i) {
-            const double c = rgb[i] / 255.0;
-            sum += weight[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-        }
-        return sum;
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A focused check box shows a mark: pixels around the box that change with

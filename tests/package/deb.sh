@@ -13,7 +13,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version-1" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
 depends=$(field Depends)
-for needed in libwxgtk3.2 fonts-wine; do
+for needed in libwxgtk3.2 fonts-wine fonts-dejavu-core; do
   [[ ",$depends" == *", $needed"* || "$depends" == "$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 

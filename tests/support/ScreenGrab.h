@@ -6,6 +6,11 @@
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
@@ -57,3 +62,34 @@ inline wxImage grab(wxWindow* window, wxRect area)
 #endif
 }
 
+
+// WCAG's contrast ratio of two colours.
+inline double contrast(const unsigned char* a, const unsigned char* b)
+{
+    auto luminance = [](const unsigned char* rgb) {
+        double sum = 0;
+        const double weight[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = rgb[i] / 255.0;
+            sum += weight[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How much `count` pixels of `after` stand out at least from the same
+// pixels of `before`: the contrast of the count-th most changed one (1 when
+// fewer change at all).
+inline double contrastOfStrongest(const wxImage& before, const wxImage& after, size_t count)
+{
+    std::vector<double> ratios;
+    const size_t pixels = static_cast<size_t>(after.GetWidth()) * after.GetHeight();
+    for (size_t i = 0; i < pixels && before.GetSize() == after.GetSize(); ++i)
+        ratios.push_back(contrast(before.GetData() + 3 * i, after.GetData() + 3 * i));
+    if (count == 0 || ratios.size() < count)
+        return 1;
+    std::nth_element(ratios.begin(), ratios.begin() + (count - 1), ratios.end(), std::greater<double>());
+    return ratios[count - 1];
+}
