@@ -40,6 +40,7 @@ void helpDlg::CreateGUIControls()
     m_controls[versionRow]->SetLabel("Version: " + version);
     m_controls[authorRow]->SetLabel("@" + year + " Quillion by ZRK, with thanks to Vilem for testing");
     holdInk(m_controls[authorRow]);
+    growToFit(this, designClientSize, controlTable, m_controls);
 
     // Escape closes the window as its one button does.
     SetEscapeId(closeBtnId);
