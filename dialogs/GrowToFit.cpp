@@ -101,8 +101,9 @@ void growToFit(wxWindow* window, wxSize designClientSize, const ControlSpec* tab
         }
     }
     const wxSize client(layout.clientWidth, scale.apply(designClientSize).y);
-    window->SetClientSize(client);
+    // Kept first: setting the size may tell the keeper at once.
     window->SetClientObject(new LaidOutSize(client));
+    window->SetClientSize(client);
 }
 
 wxSize laidOutClientSize(const wxWindow* window)
