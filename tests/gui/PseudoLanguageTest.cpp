@@ -3,10 +3,31 @@
 #include "gui/MainDialogFixture.h"
 #include "support/ControlCheck.h"
 #include "support/PseudoLanguage.h"
+#include "support/ScreenGrab.h"
+
+#include <cstdlib>
+#include <wx/image.h>
 
 // Both windows with every label longer, as translations make them: the
 // layout grows where it must and keeps the checks of the design.
 namespace {
+
+// With QUILLION_TEST_SHOTS naming a folder, a picture of the window as it
+// shows, frame and all where the screen can be read, for a person to judge.
+void keepShot(wxWindow* window, const char* name)
+{
+    const char* folder = std::getenv("QUILLION_TEST_SHOTS");
+    if (!folder)
+        return;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+#ifdef __WXGTK__
+    const wxRect area(window->ScreenToClient(window->GetScreenPosition()), window->GetSize());
+#else
+    const wxRect area(window->GetClientSize());
+#endif
+    grab(window, area).SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
 
 class PseudoLanguage : public MainDialogTest {
 protected:
@@ -62,6 +83,7 @@ TEST_F(PseudoLanguage, MainWindowGrowsToHoldItsLabels)
     expectTextsHoldTheirInk(m_dlg->controls());
     expectEdgesClear(m_dlg);
     expectBoxesUnderTheirHeadings();
+    keepShot(m_dlg, "main-window-pseudo");
 }
 
 TEST_F(PseudoLanguage, BackInEnglishTheMainWindowIsAsDesigned)
@@ -116,6 +138,7 @@ TEST_F(PseudoLanguage, HelpWindowGrowsToHoldItsLabels)
     expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
     expectTextsHoldTheirInk(help->controls());
     expectEdgesClear(help);
+    keepShot(help, "help-window-pseudo");
     help->Destroy();
     flushEvents();
 }

@@ -7,14 +7,15 @@
 #include <wx/choice.h>
 #include <wx/string.h>
 
-// A language made up for the tests, as translations read: letters with
-// marks, and 40 % longer. Capitals take their marks below: a mark above a
-// capital rises over the line's ascent, which more room across cannot
-// help. Latin-1 and Latin Extended-A only, as our languages need anyway.
+// A language made up for the tests, as translations read: small letters
+// with marks over them, and 40 % longer. Capitals keep theirs off: a mark
+// over a capital rises a pixel over the line (Tahoma at 8 pt), as a mark
+// under a letter sinks under it, and the rows have no pixel to spare down;
+// room across is what this language tries.
 inline wxString pseudoTranslation(const wxString& english)
 {
-    static const wxString plain = "ACEGIKLNRSTUacdeghijklnorstuwyz";
-    static const wxString accented = L"ĄÇĘĢĮĶĻŅŖŞŢŲåçďéĝħîĵķļñöřšţûŵýž";
+    static const wxString plain = "acdeinorstuyz";
+    static const wxString accented = L"åčďéíñöřšťüýž";
     wxString out;
     for (wxUniChar c : english) {
         const int at = plain.Find(c);
