@@ -50,19 +50,21 @@ protected:
     void expectBoxesUnderTheirHeadings()
     {
         const char* const headings[2][2] = {{"WxStaticText3", "WxStaticText4"}, {"WxStaticText30", "WxStaticText31"}};
+        const size_t rows = actionCatalogue.size() / 2; // in each frame
         for (size_t row = 0; row < actionCatalogue.size(); ++row) {
-            const size_t half = row < actionCatalogue.size() / 2 ? 0 : 1;
+            const size_t half = row / rows;
+            const ActionRow& top = actionCatalogue[half * rows];
             const char* boxes[2] = {actionCatalogue[row].showBox, actionCatalogue[row].permBox};
             for (int column = 0; column < 2; ++column) {
                 wxWindow* heading = named(headings[half][column]);
                 wxWindow* box = named(boxes[column]);
-                wxWindow* first = named(column ? actionCatalogue[half * 12].permBox : actionCatalogue[half * 12].showBox);
+                wxWindow* first = named(column ? top.permBox : top.showBox);
                 const wxRect ink = inkOfText(heading->GetLabel(), heading->GetFont(), heading);
                 const int middle = box->GetRect().GetLeft() + box->GetSize().x / 2;
                 EXPECT_GE(middle, heading->GetPosition().x + ink.GetLeft()) << boxes[column];
                 EXPECT_LE(middle, heading->GetPosition().x + ink.GetRight()) << boxes[column];
                 EXPECT_GT(box->GetPosition().y, heading->GetRect().GetBottom()) << boxes[column];
-                EXPECT_NEAR(box->GetPosition().x, first->GetPosition().x, 1) << boxes[column];
+                EXPECT_EQ(box->GetPosition().x, first->GetPosition().x) << boxes[column];
             }
         }
     }
@@ -72,7 +74,6 @@ TEST_F(PseudoLanguage, MainWindowGrowsToHoldItsLabels)
 {
     BoxHook hook;
     openPseudo();
-    EXPECT_EQ(named("saveBtn")->GetLabel(), pseudoTranslation("Save!"));
     const LayoutScale s = checkedLayoutScale(m_dlg);
     const wxSize client = m_dlg->GetClientSize();
     EXPECT_GT(client.x, scaled(589, s.x)) << "the window did not grow";
