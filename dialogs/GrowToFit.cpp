@@ -1,6 +1,7 @@
 #include "dialogs/ControlTable.h"
 #include "dialogs/LayoutGrowth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <wx/clntdata.h>
 #include <wx/stattext.h>
@@ -72,10 +73,15 @@ void growToFit(wxWindow* window, wxSize designClientSize, const ControlSpec* tab
             growth::Item& item = items[i];
             const wxString label = controls[i]->GetLabel();
             const wxString designed = wxString::FromAscii(table[i].label);
-            if (!label.empty())
-                item.needed = controls[i]->GetTextExtent(label).x;
             if (!designed.empty())
-                item.designed = label == designed ? item.needed : controls[i]->GetTextExtent(designed).x;
+                item.designed = controls[i]->GetTextExtent(designed).x;
+            if (label == designed)
+                item.needed = item.designed;
+            else if (!label.empty())
+                item.needed = controls[i]->GetTextExtent(label).x;
+            // A text's box holds its ink, which may reach past its extent.
+            if (label != designed && item.role == growth::Role::Text)
+                item.needed = std::max(item.needed, controls[i]->GetSize().x);
             if (item.rect.width < 0)
                 item.rect.width = item.designed >= 0 ? item.designed : item.needed;
         }

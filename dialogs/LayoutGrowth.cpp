@@ -51,19 +51,22 @@ int frameAround(const std::vector<Item>& items, size_t i)
 // its line, in its own frame, or else at the inside of the frame (or the
 // window). A column is what stands over or under that thing and starts
 // after the text, so that a heading moves with the boxes under it.
-int roomEnd(const std::vector<Item>& items, const std::vector<int>& around, size_t i, int clientWidth, bool* atEdge)
+int roomEnd(const std::vector<Item>& items, const std::vector<int>& around, size_t i, int clientWidth, int slack,
+            bool* atEdge)
 {
     const Rect& text = items[i].rect;
+    // A design's text may measure a few pixels into what follows it.
+    const int after = std::max(text.x + 1, text.right() - slack);
     int end = INT_MAX;
     for (size_t n = 0; n < items.size(); ++n) {
         const Rect& next = items[n].rect;
-        if (n == i || !sitsOnLine(items[n].role) || around[n] != around[i] || next.x < text.right() ||
+        if (n == i || !sitsOnLine(items[n].role) || around[n] != around[i] || next.x < after ||
             next.y >= text.bottom() || text.y >= next.bottom())
             continue;
         int column = next.x;
         for (size_t m = 0; m < items.size(); ++m) {
             const Rect& other = items[m].rect;
-            if (sitsOnLine(items[m].role) && around[m] == around[i] && other.x >= text.right() &&
+            if (sitsOnLine(items[m].role) && around[m] == around[i] && other.x >= after &&
                 other.x < next.right() && next.x < other.right())
                 column = std::min(column, other.x);
         }
@@ -76,10 +79,10 @@ int roomEnd(const std::vector<Item>& items, const std::vector<int>& around, size
 }
 
 // The room a label keeps beside it: `least`, or the design's own where
-// that is smaller.
+// that is smaller, but never less than none.
 int gapBeside(const Item& item, int room, int least)
 {
-    return item.designed < 0 ? least : std::min(least, room - item.designed);
+    return item.designed < 0 ? least : std::max(0, std::min(least, room - item.designed));
 }
 
 } // namespace
@@ -96,14 +99,15 @@ Layout grow(const std::vector<Item>& items, int clientWidth, const Gaps& gaps)
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const Rect& r = item.rect;
-        if (item.needed <= 0)
+        // What fits the design fits: a label no wider asks for nothing.
+        if (item.needed <= 0 || item.needed <= item.designed)
             continue;
         switch (item.role) {
         case Role::Fixed:
             break;
         case Role::Text: {
             bool atEdge = false;
-            const int end = roomEnd(items, around, i, clientWidth, &atEdge);
+            const int end = roomEnd(items, around, i, clientWidth, gaps.text, &atEdge);
             const int gap = gapBeside(item, end - r.x, atEdge ? gaps.margin : gaps.text);
             needs.push_back({r.x, end, r.x + item.needed + gap - end});
             break;

@@ -32,13 +32,13 @@ enum class Role {
 struct Item {
     Role role = Role::Fixed;
     Rect rect;         // as designed, at the window's scale; a Text as wide as its designed label
-    int needed = 0;    // width of the label it shows, 0 for none
+    int needed = 0;    // width of the label it shows, 0 for none; no wider than designed asks for nothing
     int designed = -1; // width of the label of the design, -1 when the design has none
 };
 
 // The least room beside a label. Where the design leaves less, as it does
-// here and there, its own room is the least instead, so that the design's
-// labels always fit as designed.
+// here and there, its own room is the least instead (but never less than
+// none), so that a longer label is no tighter than the design's.
 struct Gaps {
     int text = 6;     // from a text to what follows it on its line
     int margin = 6;   // from a text to the inside of its frame or the window

@@ -36,6 +36,8 @@ std::vector<Named> smallWindow()
         {"line", {Role::Span, {5, 45, 140, 1}}},
         {"tight", text(10, 50, 66)},
         {"tightBox", {Role::Fixed, {90, 50, 10, 10}}},
+        {"overhang", text(10, 70, 72)},
+        {"overhangBox", {Role::Fixed, {80, 70, 10, 10}}},
         {"frameR", {Role::Frame, {160, 0, 100, 100}, 30, 30}},
         {"rightHead", text(170, 10, 30)},
         {"rightText", text(170, 30, 70)},
@@ -66,10 +68,10 @@ struct Case {
 // right frame move, what spans 80 widens.
 const std::vector<Moved> at80(int by)
 {
-    return {{"show", by, 0},     {"perm", by, 0},      {"showBox", by, 0}, {"permBox", by, 0},
-            {"tightBox", by, 0}, {"frameL", 0, by},    {"line", 0, by},    {"frameR", by, 0},
-            {"rightHead", by, 0}, {"rightText", by, 0}, {"btn", by, 0},     {"btn2", by, 0},
-            {"title", 0, by}};
+    return {{"show", by, 0},        {"perm", by, 0},      {"showBox", by, 0},   {"permBox", by, 0},
+            {"tightBox", by, 0},    {"overhangBox", by, 0}, {"frameL", 0, by},  {"line", 0, by},
+            {"frameR", by, 0},      {"rightHead", by, 0}, {"rightText", by, 0}, {"btn", by, 0},
+            {"btn2", by, 0},        {"title", 0, by}};
 }
 
 const Case cases[] = {
@@ -78,6 +80,10 @@ const Case cases[] = {
     {"a longer label still within its least room: nothing moves", {{"label", 64}}, {}, 0},
     {"a row label pushes the column of boxes with its heading", {{"label", 74}}, at80(10), 10},
     {"the design's own room, smaller than the usual least, is kept", {{"tight", 68}}, at80(2), 2},
+    {"a design's text that measures into the next column: a longer one keeps clear of it",
+     {{"overhang", 80}},
+     at80(10),
+     10},
     {"two labels before one column: the larger need, not the sum", {{"label", 74}, {"tight", 74}}, at80(10), 10},
     {"a label the design has no width for keeps the usual least room", {{"tight", 66}}, at80(2), 2, {"tight"}},
     {"a heading pushes the next column, not its own boxes",
@@ -87,7 +93,8 @@ const Case cases[] = {
      10},
     {"pushes in a row add up",
      {{"label", 74}, {"show", 40}},
-     {{"show", 10, 0}, {"showBox", 10, 0}, {"tightBox", 10, 0}, {"perm", 20, 0}, {"permBox", 20, 0},
+     {{"show", 10, 0}, {"showBox", 10, 0}, {"tightBox", 10, 0}, {"overhangBox", 10, 0}, {"perm", 20, 0},
+      {"permBox", 20, 0},
       {"frameL", 0, 20}, {"line", 0, 20}, {"frameR", 20, 0}, {"rightHead", 20, 0}, {"rightText", 20, 0},
       {"btn", 20, 0}, {"btn2", 20, 0}, {"title", 0, 20}},
      20},

@@ -19,14 +19,22 @@ void keepShot(wxWindow* window, const char* name)
     const char* folder = std::getenv("QUILLION_TEST_SHOTS");
     if (!folder)
         return;
+#if wxUSE_LIBPNG
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
+    const wxString file = wxString(folder) + "/" + name + ".png";
+    const wxBitmapType type = wxBITMAP_TYPE_PNG;
+#else
+    // Our Windows toolkit has no PNG: a BMP for ImageMagick to turn.
+    const wxString file = wxString(folder) + "/" + name + ".bmp";
+    const wxBitmapType type = wxBITMAP_TYPE_BMP;
+#endif
 #ifdef __WXGTK__
     const wxRect area(window->ScreenToClient(window->GetScreenPosition()), window->GetSize());
 #else
     const wxRect area(window->GetClientSize());
 #endif
-    grab(window, area).SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    grab(window, area).SaveFile(file, type);
 }
 
 class PseudoLanguage : public MainDialogTest {

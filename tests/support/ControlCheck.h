@@ -339,7 +339,9 @@ void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const
             EXPECT_FALSE(rects[a].Intersects(rects[b])) << name << " overlaps " << controls[b]->GetName();
         if (dynamic_cast<wxStaticText*>(controls[a])) {
             for (wxWindow* line : lines)
-                EXPECT_FALSE(rects[a].Intersects(line->GetRect())) << "a line runs through " << name;
+                EXPECT_FALSE(rects[a].Intersects(line->GetRect()))
+                    << "a line at " << line->GetPosition().x << "," << line->GetPosition().y << " runs through " << name
+                    << " at " << rects[a].x << "," << rects[a].y << " " << rects[a].width << "x" << rects[a].height;
         }
         for (size_t f = 0; f < frames.size(); ++f) {
             const wxRect designedFrame(frameSpecs[f]->pos, frameSpecs[f]->size);

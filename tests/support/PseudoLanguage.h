@@ -7,21 +7,23 @@
 #include <wx/choice.h>
 #include <wx/string.h>
 
-// A language made up for the tests, as translations read: small letters
-// with marks over them, and 40 % longer. Capitals keep theirs off: a mark
-// over a capital rises a pixel over the line (Tahoma at 8 pt), as a mark
-// under a letter sinks under it, and the rows have no pixel to spare down;
-// room across is what this language tries.
+// A language made up for the tests, as translations read: 40 % longer, in
+// letters of other alphabets. Letters with strokes through them, not marks
+// over or under them: in Tahoma as GTK lays it out a mark over a letter
+// rises a pixel or two over the line at larger sizes, and one under it
+// sinks under, and neither has a pixel to spare in the rows; room across
+// is what this language tries. Only letters that Wine's Tahoma has: a
+// missing one is drawn from another face, wider than measured.
 inline wxString pseudoTranslation(const wxString& english)
 {
-    static const wxString plain = "acdeinorstuyz";
-    static const wxString accented = L"åčďéíñöřšťüýž";
+    static const wxString plain = "DHLOdhlo";
+    static const wxString accented = L"ĐĦŁØđħłø";
     wxString out;
     for (wxUniChar c : english) {
         const int at = plain.Find(c);
         out += at == wxNOT_FOUND ? c : accented[at];
     }
-    static const wxString filler = L"·ŵ";
+    static const wxString filler = L"·ø";
     for (size_t i = 0; out.length() * 5 < english.length() * 7; ++i)
         out += filler[i % filler.length()];
     return out;
