@@ -16,8 +16,8 @@
 // missing one is drawn from another face, wider than measured.
 inline wxString pseudoTranslation(const wxString& english)
 {
-    static const wxString plain = "DHLOdhlo";
-    static const wxString accented = L"ĐĦŁØđħłø";
+    static const wxString plain = "DLOdlo";
+    static const wxString accented = L"ĐŁØđłø";
     wxString out;
     for (wxUniChar c : english) {
         const int at = plain.Find(c);
