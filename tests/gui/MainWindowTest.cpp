@@ -140,13 +140,7 @@ TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAgain)
     open()->Show();
     flushEvents();
     const LayoutScale before = measureLayoutScale(m_dlg);
-    for (wxWindow* w : m_dlg->GetChildren())
-        w->SetFont(w->GetFont().Scaled(1.5f));
-    const wxSize dpi = m_dlg->GetDPI();
-    wxDPIChangedEvent event(dpi, dpi * 3 / 2);
-    event.SetEventObject(m_dlg);
-    m_dlg->ProcessWindowEvent(event);
-    flushEvents();
+    simulateDpiChange(m_dlg);
 
     const LayoutScale s = measureLayoutScale(m_dlg, wxWindow::FindWindowByName("helpBtn", m_dlg)->GetFont());
     EXPECT_NEAR(s.x, 1.5 * before.x, 0.1 * before.x);

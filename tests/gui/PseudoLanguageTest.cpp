@@ -116,13 +116,7 @@ TEST_F(PseudoLanguage, GrowthHoldsAfterADpiChange)
 {
     BoxHook hook;
     openPseudo();
-    for (wxWindow* w : m_dlg->GetChildren())
-        w->SetFont(w->GetFont().Scaled(1.5f));
-    const wxSize dpi = m_dlg->GetDPI();
-    wxDPIChangedEvent event(dpi, dpi * 3 / 2);
-    event.SetEventObject(m_dlg);
-    m_dlg->ProcessWindowEvent(event);
-    flushEvents();
+    simulateDpiChange(m_dlg);
 
     const LayoutScale s = measureLayoutScale(m_dlg, named("helpBtn")->GetFont());
     EXPECT_GT(m_dlg->GetClientSize().x, scaled(589, s.x));
