@@ -1,6 +1,7 @@
 #include "dialogs/ControlTable.h"
 
 #include "platform/CompactLook.h"
+#include "platform/TextInk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,10 +58,27 @@ LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font)
     return scale;
 }
 
+wxRect inkIn(const wxImage& picture, const wxRect& area)
+{
+    int left = area.GetRight() + 1, top = area.GetBottom() + 1, right = -1, bottom = -1;
+    for (int y = area.y; y <= area.GetBottom(); ++y) {
+        const unsigned char* rgb = picture.GetData() + 3 * (static_cast<size_t>(y) * picture.GetWidth() + area.x);
+        for (int x = area.x; x <= area.GetRight(); ++x, rgb += 3) {
+            if (std::min({rgb[0], rgb[1], rgb[2]}) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    return right < 0 ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
 void holdInk(const std::vector<wxWindow*>& controls)
 {
-    // Every text is drawn into one picture, each in a band of its own, and
-    // the picture is read once.
+    // The texts that may draw outside their extent are drawn into one
+    // picture, each in a band of its own, and the picture is read once.
     struct Band {
         wxStaticText* text;
         wxSize extent; // as the window measures it
@@ -68,13 +86,19 @@ void holdInk(const std::vector<wxWindow*>& controls)
         int pad;       // room for what falls outside the extent
     };
     std::vector<Band> bands;
-    wxMemoryDC dc;
     int width = 1, height = 0;
     for (wxWindow* control : controls) {
         auto* text = dynamic_cast<wxStaticText*>(control);
         if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
             continue;
+        // From the text itself, not the size the toolkit worked out: wxGTK
+        // works that out before the control's own font takes effect.
         const wxSize extent = text->GetTextExtent(text->GetLabel());
+        if (!platform::inkMayLeaveExtent(text, text->GetLabel())) {
+            if (extent != text->GetSize())
+                text->SetSize(extent);
+            continue;
+        }
         const int pad = std::max(2, extent.y / 3);
         bands.push_back({text, extent, height, pad});
         width = std::max(width, extent.x + 2 * pad);
@@ -83,7 +107,7 @@ void holdInk(const std::vector<wxWindow*>& controls)
     if (bands.empty())
         return;
     wxBitmap picture(width, height, 24);
-    dc.SelectObject(picture);
+    wxMemoryDC dc(picture);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetTextForeground(*wxBLACK);
@@ -100,20 +124,10 @@ void holdInk(const std::vector<wxWindow*>& controls)
     dc.SelectObject(wxNullBitmap);
     const wxImage image = picture.ConvertToImage();
     for (const Band& band : bands) {
-        int right = -1, bottom = -1;
-        for (int y = band.top; y < band.top + band.extent.y + 2 * band.pad; ++y) {
-            const unsigned char* rgb = image.GetData() + 3 * static_cast<size_t>(y) * width;
-            for (int x = 0; x < width; ++x, rgb += 3) {
-                if ((rgb[0] & rgb[1] & rgb[2]) != 255) {
-                    right = std::max(right, x);
-                    bottom = y;
-                }
-            }
-        }
-        // From the text itself, not the size the toolkit worked out: wxGTK
-        // works that out before the control's own font takes effect.
-        const wxSize needed(std::max(band.extent.x, right - band.pad + 1),
-                            std::max(band.extent.y, bottom - band.top - band.pad + 1));
+        const wxRect ink = inkIn(image, wxRect(0, band.top, width, band.extent.y + 2 * band.pad));
+        wxSize needed = band.extent;
+        if (!ink.IsEmpty())
+            needed.IncTo(wxSize(ink.GetRight() - band.pad + 1, ink.GetBottom() - band.top - band.pad + 1));
         if (needed != band.text->GetSize())
             band.text->SetSize(needed);
     }
