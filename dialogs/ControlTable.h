@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CompactLook.h"
+
 #include <array>
 #include <vector>
 #include <wx/font.h>
@@ -106,6 +108,7 @@ void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec
     for (size_t i = 0; i < N; ++i)
         controls[i] = createControl(window, table[i], scale);
     holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
+    platform::keepCaptionsWhole(window);
     keepClientSize(window, designClientSize, controls[firstInDesignFont(table)]);
 }
 

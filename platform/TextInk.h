@@ -8,8 +8,7 @@ namespace platform {
 
 // Whether `text`, in `window`'s font as the window draws it, may put ink
 // outside the box it measures: past its right end, above or below its
-// line. Told by the font's own metrics, without drawing; true when they
-// cannot tell.
+// line. Told without drawing where the toolkit can; true where it cannot.
 bool inkMayLeaveExtent(const wxWindow* window, const wxString& text);
 
 } // namespace platform
