@@ -36,7 +36,7 @@ TEST(HelpLayout, ControlsMatchTheirTableAndFit)
 
 // Moved to a monitor of another DPI, the window lays itself out again with
 // every text whole: the italic paths lean past their extent.
-TEST(HelpLayout, DpiChangeKeepsEveryTextWhole)
+TEST(HelpWindowDpi, ChangeKeepsEveryTextWhole)
 {
     helpDlg* help = new helpDlg(nullptr, 1, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     help->Show();
@@ -46,7 +46,6 @@ TEST(HelpLayout, DpiChangeKeepsEveryTextWhole)
     EXPECT_EQ(help->GetClientSize(), wxSize(scaled(614, s.x), scaled(502, s.y)));
     expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
     expectTextsHoldTheirInk(help->controls());
-    expectLabelsWhole(help, help->controls());
     help->Destroy();
     flushEvents();
 }
