@@ -1,6 +1,7 @@
 #include "dialogs/ControlTable.h"
 
 #include "platform/CompactLook.h"
+#include "platform/TextInk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,65 +59,104 @@ LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font)
     return scale;
 }
 
-void holdInk(const std::vector<wxWindow*>& controls)
+wxRect inkIn(const wxImage& picture, const wxRect& area)
 {
-    // Every text is drawn into one picture, each in a band of its own, and
-    // the picture is read once.
+    int left = area.GetRight() + 1, top = area.GetBottom() + 1, right = -1, bottom = -1;
+    for (int y = area.y; y <= area.GetBottom(); ++y) {
+        const unsigned char* rgb = picture.GetData() + 3 * (static_cast<size_t>(y) * picture.GetWidth() + area.x);
+        for (int x = area.x; x <= area.GetRight(); ++x, rgb += 3) {
+            if (std::min({rgb[0], rgb[1], rgb[2]}) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    return right < 0 ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+namespace {
+
+// Where each text's ink falls, drawn from (0, 0) in its window's font at the
+// size the window draws it. Each text is drawn in a band of its own of one
+// picture, and the picture is read once.
+std::vector<wxRect> inkOfTexts(const std::vector<std::pair<const wxWindow*, wxString>>& texts)
+{
     struct Band {
-        wxStaticText* text;
         wxSize extent; // as the window measures it
         int top;
         int pad;       // room for what falls outside the extent
     };
     std::vector<Band> bands;
-    wxMemoryDC dc;
     int width = 1, height = 0;
-    for (wxWindow* control : controls) {
-        auto* text = dynamic_cast<wxStaticText*>(control);
-        if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
-            continue;
-        const wxSize extent = text->GetTextExtent(text->GetLabel());
+    for (const auto& [window, text] : texts) {
+        const wxSize extent = window->GetTextExtent(text);
         const int pad = std::max(2, extent.y / 3);
-        bands.push_back({text, extent, height, pad});
+        bands.push_back({extent, height, pad});
         width = std::max(width, extent.x + 2 * pad);
         height += extent.y + 2 * pad;
     }
     if (bands.empty())
-        return;
+        return {};
     wxBitmap picture(width, height, 24);
-    dc.SelectObject(picture);
+    wxMemoryDC dc(picture);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetTextForeground(*wxBLACK);
-    for (const Band& band : bands) {
+    for (size_t i = 0; i < texts.size(); ++i) {
         // A memory DC draws a font at the system's DPI; wxMSW draws a window
         // of another DPI larger or smaller. Draw at the window's size.
-        wxFont font = band.text->GetFont();
+        wxFont font = texts[i].first->GetFont();
         dc.SetFont(font);
-        const int measured = dc.GetTextExtent(band.text->GetLabel()).x;
-        if (measured > 0 && measured != band.extent.x)
-            dc.SetFont(font.Scaled(static_cast<float>(band.extent.x) / measured));
-        dc.DrawText(band.text->GetLabel(), band.pad, band.top + band.pad);
+        const int measured = dc.GetTextExtent(texts[i].second).x;
+        if (measured > 0 && measured != bands[i].extent.x)
+            dc.SetFont(font.Scaled(static_cast<float>(bands[i].extent.x) / measured));
+        dc.DrawText(texts[i].second, bands[i].pad, bands[i].top + bands[i].pad);
     }
     dc.SelectObject(wxNullBitmap);
     const wxImage image = picture.ConvertToImage();
+    std::vector<wxRect> inks;
     for (const Band& band : bands) {
-        int right = -1, bottom = -1;
-        for (int y = band.top; y < band.top + band.extent.y + 2 * band.pad; ++y) {
-            const unsigned char* rgb = image.GetData() + 3 * static_cast<size_t>(y) * width;
-            for (int x = 0; x < width; ++x, rgb += 3) {
-                if ((rgb[0] & rgb[1] & rgb[2]) != 255) {
-                    right = std::max(right, x);
-                    bottom = y;
-                }
-            }
+        wxRect ink = inkIn(image, wxRect(0, band.top, width, band.extent.y + 2 * band.pad));
+        if (!ink.IsEmpty())
+            ink.Offset(-band.pad, -band.top - band.pad);
+        inks.push_back(ink);
+    }
+    return inks;
+}
+
+} // namespace
+
+void holdInk(const std::vector<wxWindow*>& controls)
+{
+    std::vector<wxStaticText*> texts;
+    for (wxWindow* control : controls) {
+        auto* text = dynamic_cast<wxStaticText*>(control);
+        if (text && !text->HasFlag(wxST_NO_AUTORESIZE) && !text->GetLabel().empty())
+            texts.push_back(text);
+    }
+    // Only the texts that may draw outside their extent are drawn.
+    std::vector<std::pair<const wxWindow*, wxString>> drawn;
+    std::vector<wxStaticText*> drawnTexts;
+    for (wxStaticText* text : texts) {
+        const wxString label = text->GetLabel();
+        if (platform::inkMayLeaveExtent(text, label)) {
+            drawn.emplace_back(text, label);
+            drawnTexts.push_back(text);
+        } else if (text->GetTextExtent(label) != text->GetSize()) {
+            // From the text itself, not the size the toolkit worked out: wxGTK
+            // works that out before the control's own font takes effect.
+            text->SetSize(text->GetTextExtent(label));
         }
-        // From the text itself, not the size the toolkit worked out: wxGTK
-        // works that out before the control's own font takes effect.
-        const wxSize needed(std::max(band.extent.x, right - band.pad + 1),
-                            std::max(band.extent.y, bottom - band.top - band.pad + 1));
-        if (needed != band.text->GetSize())
-            band.text->SetSize(needed);
+    }
+    const std::vector<wxRect> inks = inkOfTexts(drawn);
+    for (size_t i = 0; i < drawnTexts.size(); ++i) {
+        wxSize needed = drawnTexts[i]->GetTextExtent(drawn[i].second);
+        if (!inks[i].IsEmpty())
+            needed.IncTo(wxSize(inks[i].GetRight() + 1, inks[i].GetBottom() + 1));
+        if (needed != drawnTexts[i]->GetSize())
+            drawnTexts[i]->SetSize(needed);
     }
 }
 

@@ -51,6 +51,19 @@ inline LayoutScale checkedLayoutScale(wxWindow* dlg)
     return scale;
 }
 
+// As when the window moves to a monitor of `factor` times the DPI: the
+// toolkit gives every control its font for that DPI, then tells the window.
+inline void changeDpi(wxWindow* dlg, float factor)
+{
+    for (wxWindow* w : dlg->GetChildren())
+        w->SetFont(w->GetFont().Scaled(factor));
+    const wxSize dpi = dlg->GetDPI();
+    wxDPIChangedEvent event(dpi, wxSize(std::lround(dpi.x * factor), std::lround(dpi.y * factor)));
+    event.SetEventObject(dlg);
+    dlg->ProcessWindowEvent(event);
+    flushEvents();
+}
+
 // A number of the design, at the dialog's scale.
 inline int scaled(int designed, double scale)
 {
@@ -147,13 +160,14 @@ void expectGrownFromDesign(const std::array<wxWindow*, N>& controls, const Contr
 // Where the text's pixels fall when drawn at (0, 0): the text's box is not
 // enough, since on Windows an auto-sized text is one pixel larger than its
 // lines and lines of the designed layout are closer together than that.
-inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in)
+// `zoom` draws it as the screen does at that many pixels a pixel.
+inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in, int zoom = 1)
 {
     wxMemoryDC dc;
     dc.SetFont(font);
     // A memory DC draws at the system's DPI; under Wine a window of another
     // DPI draws larger. Draw at the size the window measures.
-    const int there = dc.GetTextExtent(text).x, here = in->GetTextExtent(text).x;
+    const int there = dc.GetTextExtent(text).x, here = zoom * in->GetTextExtent(text).x;
     if (there > 0 && there != here) {
         font = font.Scaled(static_cast<float>(here) / there);
         dc.SetFont(font);
@@ -167,26 +181,10 @@ inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in)
     dc.SetTextForeground(*wxBLACK);
     dc.DrawText(text, pad, pad);
     dc.SelectObject(wxNullBitmap);
-    const wxImage image = bitmap.ConvertToImage();
-    // Half dark or more counts: the faint fringe that smoothing adds is seen
-    // by nobody when it touches a neighbour's border.
-    auto dark = [&image](int x, int y) {
-        return std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 128;
-    };
-    int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            if (dark(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return wxRect();
-    return wxRect(left - pad, top - pad, right - left + 1, bottom - top + 1);
+    wxRect ink = inkIn(bitmap.ConvertToImage(), wxRect(bitmap.GetSize()));
+    if (!ink.IsEmpty())
+        ink.Offset(-pad, -pad);
+    return ink;
 }
 
 // Where a static text's text starts in its box: at its corner, or centred
@@ -237,7 +235,9 @@ inline wxRect screenRect(wxWindow* w)
 
 // Every static text's ink, drawn unclipped in its font, lies inside the box
 // that the text has on screen: a text clipped by its own box shows
-// crossing nothing else.
+// crossing nothing else. A text that sizes itself also gets the room it
+// measures, which the toolkit lays its text out in (Windows wraps a text
+// in a narrower box).
 template <size_t N>
 void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
 {
@@ -247,6 +247,12 @@ void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
             continue;
         const wxRect ink = inkOfText(text->GetLabel(), text->GetFont(), text);
         const wxSize box = text->GetSize();
+        if (!text->HasFlag(wxST_NO_AUTORESIZE)) {
+            const wxSize extent = text->GetTextExtent(text->GetLabel());
+            EXPECT_TRUE(box.x >= extent.x && box.y >= extent.y)
+                << text->GetName() << " \"" << text->GetLabel() << "\" measures " << extent.x << "x" << extent.y
+                << " in a box of " << box.x << "x" << box.y;
+        }
         wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
         if (text->GetFont().GetStyle() == wxFONTSTYLE_ITALIC && placed.x == -1) {
             // A leaning first letter may reach a pixel left of where the
@@ -258,6 +264,45 @@ void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
             << text->GetName() << " \"" << text->GetLabel() << "\" draws " << placed.x << ".." << placed.GetRight()
             << " across, " << placed.y << ".." << placed.GetBottom() << " down, in a box of " << box.x << "x"
             << box.y;
+    }
+}
+
+// Every button's label, drawn unclipped in its font and centred, lies
+// inside the button's border; every frame's caption shows on screen as
+// many rows and columns of ink as it has drawn unclipped, read from the
+// top of the frame down by a line of it.
+template <size_t N>
+void expectLabelsWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
+{
+    const wxRect client(dlg->GetClientSize());
+    const wxImage shot = grab(dlg, client);
+    // Screen pixels per window pixel: 2 with GDK_SCALE=2.
+    const int f = shot.GetWidth() / client.width;
+    for (wxWindow* w : made) {
+        const wxString label = w->GetLabel();
+        if (label.empty() || !(dynamic_cast<wxButton*>(w) || dynamic_cast<wxStaticBox*>(w)))
+            continue;
+        const wxSize extent = w->GetTextExtent(label);
+        const wxRect r = w->GetRect();
+        if (dynamic_cast<wxButton*>(w)) {
+            const wxRect ink = inkOfText(label, w->GetFont(), w);
+            wxRect face(r.GetSize());
+            face.Deflate(2);
+            const wxRect placed(ink.GetPosition() + (r.GetSize() - extent) / 2, ink.GetSize());
+            EXPECT_TRUE(face.Contains(placed)) << w->GetName() << " \"" << label << "\" draws " << placed.x << ".."
+                                               << placed.GetRight() << " across, " << placed.y << ".."
+                                               << placed.GetBottom() << " down, on a face of " << face.width << "x"
+                                               << face.height;
+            continue;
+        }
+        const wxRect ink = inkOfText(label, w->GetFont(), w, f);
+        const wxRect band = wxRect(r.x, r.y, r.width, extent.y + 1).Intersect(client);
+        const wxRect seen = inkIn(shot, wxRect(band.x * f, band.y * f, band.width * f, band.height * f));
+        // Rows come out alike on screen and in a picture; across, where the
+        // screen places a letter may round a window pixel the other way.
+        EXPECT_TRUE(seen.width >= ink.width - (2 * f - 1) && seen.height >= ink.height)
+            << "the caption \"" << label << "\" shows " << seen.width << "x" << seen.height << " screen pixels of ink of "
+            << ink.width << "x" << ink.height;
     }
 }
 
