@@ -15,6 +15,8 @@ add_library(quillion_gui STATIC
   dialogs/MessageBox.cpp
   dialogs/helpDlg.cpp
   dialogs/helpDlgControls.cpp
+  dialogs/LayoutGrowth.cpp
+  dialogs/GrowToFit.cpp
   resources/QuillionIcon.cpp
   platform/Accessibility_${PLATFORM_SUFFIX}.cpp
   platform/Catalogues_${PLATFORM_SUFFIX}.cpp

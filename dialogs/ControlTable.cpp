@@ -163,11 +163,11 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
     return control;
 }
 
-void keepClientSize(wxWindow* window, wxSize designClientSize, const wxWindow* designFaceControl)
+void keepClientSize(wxWindow* window)
 {
     window->Bind(wxEVT_SIZE, [=, tries = 3](wxSizeEvent& event) mutable {
         event.Skip();
-        const wxSize wanted = measureLayoutScale(window, designFaceControl->GetFont()).apply(designClientSize);
+        const wxSize wanted = laidOutClientSize(window);
         auto* top = dynamic_cast<wxTopLevelWindow*>(window);
         if (window->GetClientSize() == wanted || (top && top->IsIconized()) || tries <= 0)
             return;

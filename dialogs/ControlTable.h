@@ -98,27 +98,48 @@ void holdInk(wxWindow* control);
 // Moves an existing control to its place under a new scale.
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale);
 
+// Moves and widens the controls, and widens the window, where a label as
+// it reads now needs more room than the design gives it at `scale` (a
+// translation, most often): what follows it on its line moves right, the
+// frames and the window around it widen. Labels as designed leave the
+// design as it is. Sets the client area. Call again after changing labels
+// and holding their ink.
+void growToFit(wxWindow* window, wxSize designClientSize, const ControlSpec* table, wxWindow* const* controls,
+               size_t count, const LayoutScale& scale);
+
+template <size_t N>
+void growToFit(wxWindow* window, wxSize designClientSize, const ControlSpec (&table)[N],
+               const std::array<wxWindow*, N>& controls)
+{
+    growToFit(window, designClientSize, table, controls.data(), N,
+              measureLayoutScale(window, controls[firstInDesignFont(table)]->GetFont()));
+}
+
+// The client size that the window's layout last set.
+wxSize laidOutClientSize(const wxWindow* window);
+
 // A window manager's frame becomes known only once a window shows, and
 // may then take its room from the client area: this gives the client area
-// back its size (the design's, at the scale of `designFaceControl`'s font)
-// when that happens. A few times at most, should the window be refused.
-void keepClientSize(wxWindow* window, wxSize designClientSize, const wxWindow* designFaceControl);
+// back the size its layout set when that happens. A few times at most,
+// should the window be refused.
+void keepClientSize(wxWindow* window);
 
 // Sizes `window`'s client area to its design under the scale that its text
-// needs, centres it, and creates its controls at their places. The frame
-// around the client area is whatever the system or window manager draws.
+// needs, creates its controls at their places, grows it where its labels
+// need more room, and centres it. The frame around the client area is
+// whatever the system or window manager draws.
 template <size_t N>
 void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec (&table)[N],
                     std::array<wxWindow*, N>& controls)
 {
     const LayoutScale scale = measureLayoutScale(window);
     window->Move(8, 8);
-    window->SetClientSize(scale.apply(designClientSize));
-    window->Center(wxBOTH);
     for (size_t i = 0; i < N; ++i)
         controls[i] = createControl(window, table[i], scale);
     holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
-    keepClientSize(window, designClientSize, controls[firstInDesignFont(table)]);
+    growToFit(window, designClientSize, table, controls.data(), N, scale);
+    window->Center(wxBOTH);
+    keepClientSize(window);
 }
 
 // After a DPI change, when the toolkit has given every control its font for
@@ -128,8 +149,8 @@ void layOutAgain(wxWindow* window, wxSize designClientSize, const ControlSpec (&
                  const std::array<wxWindow*, N>& controls)
 {
     const LayoutScale scale = measureLayoutScale(window, controls[firstInDesignFont(table)]->GetFont());
-    window->SetClientSize(scale.apply(designClientSize));
     for (size_t i = 0; i < N; ++i)
         placeControl(controls[i], table[i], scale);
     holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
+    growToFit(window, designClientSize, table, controls.data(), N, scale);
 }

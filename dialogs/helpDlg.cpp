@@ -62,6 +62,7 @@ void helpDlg::CreateGUIControls()
         // TRANSLATORS: %s is the year; "@%s Quillion by ZRK" stays as it is, the thanks are yours to word.
         wxGETTEXT_IN_CONTEXT("Help window: author", "@%s Quillion by ZRK, with thanks to Vilem for testing"), year));
     holdInk(m_controls[authorRow]);
+    growToFit(this, designClientSize, controlTable, m_controls);
 
     // Escape closes the window as its one button does.
     SetEscapeId(closeBtnId);

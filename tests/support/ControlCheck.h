@@ -113,6 +113,37 @@ void expectControlsMatch(wxWindow* dlg, const std::array<wxWindow*, N>& controls
     }
 }
 
+// The dialog's controls where the design puts them at `scale`, grown where
+// longer labels need room: each as far down and as high as designed, moved
+// right and widened but never left or narrower, and in the design's order
+// across: what starts left of another in the design has moved no further.
+template <size_t N>
+void expectGrownFromDesign(const std::array<wxWindow*, N>& controls, const ControlSpec (&table)[N],
+                           const LayoutScale& scale)
+{
+    std::array<int, N> moved{};
+    for (size_t i = 0; i < N; ++i) {
+        const ControlSpec& spec = table[i];
+        wxWindow* w = controls[i];
+        SCOPED_TRACE("control " + std::to_string(i + 1) + " " + spec.name);
+        const wxPoint designed = scale.apply(spec.pos);
+        EXPECT_EQ(w->GetPosition().y, designed.y);
+        moved[i] = w->GetPosition().x - designed.x;
+        EXPECT_GE(moved[i], 0);
+        if (spec.size.x > 0) {
+            EXPECT_GE(w->GetSize().x, scaled(spec.size.x, scale.x));
+        }
+        if (spec.size.y > 0 && spec.kind != Kind::Choice) {
+            EXPECT_EQ(w->GetSize().y, scaled(spec.size.y, scale.y));
+        }
+    }
+    for (size_t a = 0; a < N; ++a)
+        for (size_t b = 0; b < N; ++b)
+            if (table[a].pos.x < table[b].pos.x) {
+                EXPECT_LE(moved[a], moved[b]) << table[a].name << " moved further than " << table[b].name;
+            }
+}
+
 // Where the text's pixels fall when drawn at (0, 0): the text's box is not
 // enough, since on Windows an auto-sized text is one pixel larger than its
 // lines and lines of the designed layout are closer together than that.
@@ -249,8 +280,8 @@ inline void expectEdgesClear(wxWindow* dlg)
 // No two controls overlap, every control keeps at least the designed right
 // and bottom margins (`margins`, scaled, less a pixel of rounding) to the
 // client area's edge, button labels fit their buttons, no separator line
-// runs through a text, and what a frame surrounds in the design stays
-// inside it on screen.
+// runs through a text, what a frame surrounds in the design stays inside
+// it on screen, and frames apart in the design stay apart.
 template <size_t N>
 void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const ControlSpec (&table)[N],
                       wxSize margins, const LayoutScale& scale)
@@ -279,6 +310,23 @@ void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const
                                         << r.height << " comes closer to the edge of the " << client.x << "x"
                                         << client.y << " client area than the design's margins";
     }
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const wxRect designed(frameSpecs[f]->pos, frameSpecs[f]->size);
+        for (size_t g = 0; g < frames.size(); ++g) {
+            const wxRect other(frameSpecs[g]->pos, frameSpecs[g]->size);
+            if (g > f && !designed.Intersects(other)) {
+                // Less a pixel: frames that meet in the design round apart.
+                EXPECT_FALSE(frames[f]->GetRect().Deflate(1).Intersects(frames[g]->GetRect()))
+                    << "two frames apart in the design overlap, at " << frameSpecs[f]->pos.x << ","
+                    << frameSpecs[f]->pos.y << " and " << frameSpecs[g]->pos.x << "," << frameSpecs[g]->pos.y;
+            }
+            if (g != f && other.Contains(designed.GetTopLeft()) && other.Contains(designed.GetBottomRight())) {
+                EXPECT_TRUE(frames[g]->GetRect().Contains(frames[f]->GetRect()))
+                    << "the frame at " << frameSpecs[f]->pos.x << "," << frameSpecs[f]->pos.y
+                    << " crosses the frame around it";
+            }
+        }
+    }
     std::vector<wxRect> rects;
     for (wxWindow* w : controls)
         rects.push_back(screenRect(w));
@@ -291,7 +339,9 @@ void expectNoOverlaps(wxWindow* dlg, const std::array<wxWindow*, N>& made, const
             EXPECT_FALSE(rects[a].Intersects(rects[b])) << name << " overlaps " << controls[b]->GetName();
         if (dynamic_cast<wxStaticText*>(controls[a])) {
             for (wxWindow* line : lines)
-                EXPECT_FALSE(rects[a].Intersects(line->GetRect())) << "a line runs through " << name;
+                EXPECT_FALSE(rects[a].Intersects(line->GetRect()))
+                    << "a line at " << line->GetPosition().x << "," << line->GetPosition().y << " runs through " << name
+                    << " at " << rects[a].x << "," << rects[a].y << " " << rects[a].width << "x" << rects[a].height;
         }
         for (size_t f = 0; f < frames.size(); ++f) {
             const wxRect designedFrame(frameSpecs[f]->pos, frameSpecs[f]->size);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+// Where a window's labels need more room than its fixed design gives them
+// (a translation is often longer than the English), space goes in across,
+// as a column goes into a spreadsheet: everything whose left edge is at or
+// right of the place moves right, and frames, lines and the window that
+// span the place widen. Heights never change. Rects in, rects out, in the
+// window's pixels; nothing here knows a toolkit.
+namespace growth {
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool operator==(const Rect& o) const
+    {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
+
+enum class Role {
+    Fixed,  // keeps its width (a check box, a choice)
+    Text,   // keeps the width of its text, which needs room up to what follows it on its line
+    Button, // keeps its width unless its own label needs more
+    Span,   // widens across space that goes in inside it (a line, a centred title)
+    Frame,  // a Span that surrounds what its top left corner is in, its caption inside
+};
+
+struct Item {
+    Role role = Role::Fixed;
+    Rect rect;         // as designed, at the window's scale; a Text as wide as its designed label
+    int needed = 0;    // width of the label it shows, 0 for none; no wider than designed asks for nothing
+    int designed = -1; // width of the label of the design, -1 when the design has none
+};
+
+// The least room beside a label. Where the design leaves less, as it does
+// here and there, its own room is the least instead (but never less than
+// none), so that a longer label is no tighter than the design's.
+struct Gaps {
+    int text = 6;     // from a text to what follows it on its line
+    int margin = 6;   // from a text to the inside of its frame or the window
+    int button = 16;  // a button's width beyond its label
+    int caption = 20; // a frame's width beyond its caption
+};
+
+struct Layout {
+    std::vector<Rect> rects; // one per item; a Text as wide as its label
+    int clientWidth = 0;
+};
+
+Layout grow(const std::vector<Item>& items, int clientWidth, const Gaps& gaps);
+
+} // namespace growth

@@ -1,0 +1,155 @@
+#include "dialogs/ActionCatalogue.h"
+#include "dialogs/helpDlg.h"
+#include "gui/MainDialogFixture.h"
+#include "support/ControlCheck.h"
+#include "support/PseudoLanguage.h"
+#include "support/ScreenGrab.h"
+
+#include <cstdlib>
+#include <wx/image.h>
+
+// Both windows with every label longer, as translations make them: the
+// layout grows where it must and keeps the checks of the design.
+namespace {
+
+// With QUILLION_TEST_SHOTS naming a folder, a picture of the window as it
+// shows, frame and all where the screen can be read, for a person to judge.
+void keepShot(wxWindow* window, const char* name)
+{
+    const char* folder = std::getenv("QUILLION_TEST_SHOTS");
+    if (!folder)
+        return;
+#if wxUSE_LIBPNG
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString file = wxString(folder) + "/" + name + ".png";
+    const wxBitmapType type = wxBITMAP_TYPE_PNG;
+#else
+    // Our Windows toolkit has no PNG: a BMP for ImageMagick to turn.
+    const wxString file = wxString(folder) + "/" + name + ".bmp";
+    const wxBitmapType type = wxBITMAP_TYPE_BMP;
+#endif
+#ifdef __WXGTK__
+    const wxRect area(window->ScreenToClient(window->GetScreenPosition()), window->GetSize());
+#else
+    const wxRect area(window->GetClientSize());
+#endif
+    grab(window, area).SaveFile(file, type);
+}
+
+class PseudoLanguage : public MainDialogTest {
+protected:
+    // The main window shown, in the made-up language.
+    EditActionsDlg* openPseudo()
+    {
+        game.writeConfig(onDisk(defaultText()));
+        open();
+        speakPseudo(m_dlg, EditActionsDlg::designClientSize, EditActionsDlg::controlTable, m_dlg->controls());
+        m_dlg->Show();
+        flushEvents();
+        return m_dlg;
+    }
+
+    wxWindow* named(const char* name) const { return wxWindow::FindWindowByName(name, m_dlg); }
+
+    // Each row's check boxes stand under the headings of their column:
+    // the middle of a box within its heading's text, and every box of a
+    // column at one place across.
+    void expectBoxesUnderTheirHeadings()
+    {
+        const char* const headings[2][2] = {{"WxStaticText3", "WxStaticText4"}, {"WxStaticText30", "WxStaticText31"}};
+        const size_t rows = actionCatalogue.size() / 2; // in each frame
+        for (size_t row = 0; row < actionCatalogue.size(); ++row) {
+            const size_t half = row / rows;
+            const ActionRow& top = actionCatalogue[half * rows];
+            const char* boxes[2] = {actionCatalogue[row].showBox, actionCatalogue[row].permBox};
+            for (int column = 0; column < 2; ++column) {
+                wxWindow* heading = named(headings[half][column]);
+                wxWindow* box = named(boxes[column]);
+                wxWindow* first = named(column ? top.permBox : top.showBox);
+                const wxRect ink = inkOfText(heading->GetLabel(), heading->GetFont(), heading);
+                const int middle = box->GetRect().GetLeft() + box->GetSize().x / 2;
+                EXPECT_GE(middle, heading->GetPosition().x + ink.GetLeft()) << boxes[column];
+                EXPECT_LE(middle, heading->GetPosition().x + ink.GetRight()) << boxes[column];
+                EXPECT_GT(box->GetPosition().y, heading->GetRect().GetBottom()) << boxes[column];
+                EXPECT_EQ(box->GetPosition().x, first->GetPosition().x) << boxes[column];
+            }
+        }
+    }
+};
+
+TEST_F(PseudoLanguage, MainWindowGrowsToHoldItsLabels)
+{
+    BoxHook hook;
+    openPseudo();
+    const LayoutScale s = checkedLayoutScale(m_dlg);
+    const wxSize client = m_dlg->GetClientSize();
+    EXPECT_GT(client.x, scaled(589, s.x)) << "the window did not grow";
+    EXPECT_EQ(client.y, scaled(315, s.y));
+    EXPECT_EQ(client, laidOutClientSize(m_dlg));
+    expectGrownFromDesign(m_dlg->controls(), EditActionsDlg::controlTable, s);
+    expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, wxSize(4, 12), s);
+    expectTextsHoldTheirInk(m_dlg->controls());
+    expectEdgesClear(m_dlg);
+    expectBoxesUnderTheirHeadings();
+    keepShot(m_dlg, "main-window-pseudo");
+}
+
+TEST_F(PseudoLanguage, BackInEnglishTheMainWindowIsAsDesigned)
+{
+    BoxHook hook;
+    openPseudo();
+    std::array<wxString, EditActionsDlg::controlCount> english;
+    for (size_t i = 0; i < english.size(); ++i)
+        english[i] = EditActionsDlg::controlTable[i].label;
+    relabel(m_dlg, EditActionsDlg::designClientSize, EditActionsDlg::controlTable, m_dlg->controls(),
+            [&](size_t i, const wxString&) { return english[i]; });
+    flushEvents();
+    const LayoutScale s = checkedLayoutScale(m_dlg);
+    expectControlsMatch(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, s);
+    EXPECT_EQ(m_dlg->GetClientSize(), wxSize(scaled(589, s.x), scaled(315, s.y)));
+}
+
+// Moved to a monitor of another DPI, the window lays itself out again for
+// the labels it shows, not for the design's.
+TEST_F(PseudoLanguage, GrowthHoldsAfterADpiChange)
+{
+    BoxHook hook;
+    openPseudo();
+    for (wxWindow* w : m_dlg->GetChildren())
+        w->SetFont(w->GetFont().Scaled(1.5f));
+    const wxSize dpi = m_dlg->GetDPI();
+    wxDPIChangedEvent event(dpi, dpi * 3 / 2);
+    event.SetEventObject(m_dlg);
+    m_dlg->ProcessWindowEvent(event);
+    flushEvents();
+
+    const LayoutScale s = measureLayoutScale(m_dlg, named("helpBtn")->GetFont());
+    EXPECT_GT(m_dlg->GetClientSize().x, scaled(589, s.x));
+    EXPECT_EQ(m_dlg->GetClientSize(), laidOutClientSize(m_dlg));
+    expectGrownFromDesign(m_dlg->controls(), EditActionsDlg::controlTable, s);
+    expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, wxSize(4, 12), s);
+    expectTextsHoldTheirInk(m_dlg->controls());
+    expectBoxesUnderTheirHeadings();
+}
+
+TEST_F(PseudoLanguage, HelpWindowGrowsToHoldItsLabels)
+{
+    helpDlg* help = new helpDlg(nullptr, 1, "Help - Quillion", wxDefaultPosition, wxDefaultSize,
+                                wxDEFAULT_DIALOG_STYLE);
+    speakPseudo(help, helpDlg::designClientSize, helpDlg::controlTable, help->controls());
+    help->Show();
+    flushEvents();
+    const LayoutScale s = checkedLayoutScale(help);
+    EXPECT_GT(help->GetClientSize().x, scaled(614, s.x)) << "the window did not grow";
+    EXPECT_EQ(help->GetClientSize().y, scaled(502, s.y));
+    expectGrownFromDesign(help->controls(), helpDlg::controlTable, s);
+    expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
+    expectTextsHoldTheirInk(help->controls());
+    expectEdgesClear(help);
+    keepShot(help, "help-window-pseudo");
+    help->Destroy();
+    flushEvents();
+}
+
+} // namespace
