@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <string>
@@ -187,6 +188,89 @@ inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in, i
     return ink;
 }
 
+// Where a frame's caption puts its pixels at `zoom` screen pixels a pixel.
+// GTK draws a caption with its label's own layout and the screen's font
+// options, which a memory DC does not share: it hints the bold face
+// otherwise, and at GDK_SCALE=2 lays the text out at twice the size rather
+// than drawing the one-pixel layout twice as large. So on GTK the label's
+// layout itself is drawn, in the label's colour on the window's
+// `background`: an edge pixel half covered is half dark in black on white
+// but lighter between a theme's grey and off-white. Windows draws a
+// caption as a picture does.
+inline wxRect inkOfCaption(wxStaticBox* box, int zoom, const wxColour& background)
+{
+#ifdef __WXGTK__
+    auto* frame = static_cast<GtkWidget*>(box->GetHandle());
+    GtkWidget* label = GTK_IS_FRAME(frame) ? gtk_frame_get_label_widget(GTK_FRAME(frame)) : nullptr;
+    if (label && GTK_IS_LABEL(label)) {
+        PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(label));
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, nullptr, &logical);
+        const int pad = logical.height; // room for what falls outside the line
+        const wxSize size((logical.width + 2 * pad) * zoom, (logical.height + 2 * pad) * zoom);
+        // A surface like the window's own carries the screen's font options.
+        cairo_surface_t* drawn = gdk_window_create_similar_surface(
+            gtk_widget_get_window(label), CAIRO_CONTENT_COLOR, size.x / zoom, size.y / zoom);
+        cairo_t* cr = cairo_create(drawn);
+        cairo_set_source_rgb(cr, background.Red() / 255.0, background.Green() / 255.0, background.Blue() / 255.0);
+        cairo_paint(cr);
+        GdkRGBA colour;
+        GtkStyleContext* style = gtk_widget_get_style_context(label);
+        gtk_style_context_get_color(style, gtk_style_context_get_state(style), &colour);
+        gdk_cairo_set_source_rgba(cr, &colour);
+        cairo_move_to(cr, pad, pad);
+        pango_cairo_show_layout(cr, layout);
+        cairo_destroy(cr);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+        cairo_surface_set_device_scale(surface, zoom, zoom);
+        cr = cairo_create(surface);
+        cairo_set_source_surface(cr, drawn, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(drawn);
+        cairo_surface_flush(surface);
+        wxImage picture(size);
+        const unsigned char* row = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < size.y; ++y, row += stride)
+            for (int x = 0; x < size.x; ++x) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, row + 4 * x, 4);
+                picture.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+            }
+        cairo_surface_destroy(surface);
+        wxRect ink = inkIn(picture, wxRect(size));
+                if (!ink.IsEmpty())
+            ink.Offset(-pad * zoom, -pad * zoom);
+        return ink;
+    }
+#else
+    (void)background;
+#endif
+    return inkOfText(box->GetLabel(), box->GetFont(), box, zoom);
+}
+
+// The rows of the window that a frame's caption is drawn in, from the
+// frame's top: a line of text, and on GTK as far down as its label and the
+// ink it may draw below its line reach.
+inline wxRect captionBand(wxStaticBox* box)
+{
+    const wxRect r = box->GetRect();
+    int height = box->GetTextExtent(box->GetLabel()).y + 1;
+#ifdef __WXGTK__
+    auto* frame = static_cast<GtkWidget*>(box->GetHandle());
+    GtkWidget* label = GTK_IS_FRAME(frame) ? gtk_frame_get_label_widget(GTK_FRAME(frame)) : nullptr;
+    int top = 0;
+    if (label && GTK_IS_LABEL(label) && gtk_widget_translate_coordinates(label, frame, 0, 0, nullptr, &top)) {
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(label)), &ink, &logical);
+        const int below = std::max(0, ink.y + ink.height - (logical.y + logical.height));
+        height = std::max(height, top + gtk_widget_get_allocated_height(label) + below + 1);
+    }
+#endif
+    return wxRect(r.x, r.y, r.width, height);
+}
+
 // Where a static text's text starts in its box: at its corner, or centred
 // in a fixed box.
 inline wxPoint textOffset(wxWindow* text)
@@ -295,11 +379,13 @@ void expectLabelsWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
                                                << face.height;
             continue;
         }
-        const wxRect ink = inkOfText(label, w->GetFont(), w, f);
-        const wxRect band = wxRect(r.x, r.y, r.width, extent.y + 1).Intersect(client);
+        const wxRect band = captionBand(static_cast<wxStaticBox*>(w)).Intersect(client);
+        const wxColour background(shot.GetRed(band.x * f, band.y * f), shot.GetGreen(band.x * f, band.y * f),
+                                  shot.GetBlue(band.x * f, band.y * f));
+        const wxRect ink = inkOfCaption(static_cast<wxStaticBox*>(w), f, background);
         const wxRect seen = inkIn(shot, wxRect(band.x * f, band.y * f, band.width * f, band.height * f));
-        // Rows come out alike on screen and in a picture; across, where the
-        // screen places a letter may round a window pixel the other way.
+        // Across, where the screen places a letter may round a window pixel
+        // the other way.
         EXPECT_TRUE(seen.width >= ink.width - (2 * f - 1) && seen.height >= ink.height)
             << "the caption \"" << label << "\" shows " << seen.width << "x" << seen.height << " screen pixels of ink of "
             << ink.width << "x" << ink.height;
