@@ -22,6 +22,7 @@ add_library(quillion_gui STATIC
   platform/Catalogues_${PLATFORM_SUFFIX}.cpp
   platform/CompactLook_${PLATFORM_SUFFIX}.cpp
   platform/TextInk_${PLATFORM_SUFFIX}.cpp
+  platform/ControlFont_${PLATFORM_SUFFIX}.cpp
   platform/Process_${PLATFORM_SUFFIX}.cpp)
 target_link_libraries(quillion_gui PUBLIC quillion_config ${wxWidgets_LIBRARIES})
 

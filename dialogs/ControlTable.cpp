@@ -1,11 +1,13 @@
 #include "dialogs/ControlTable.h"
 
 #include "platform/CompactLook.h"
+#include "platform/ControlFont.h"
 #include "platform/TextInk.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -78,24 +80,29 @@ wxRect inkIn(const wxImage& picture, const wxRect& area)
 
 namespace {
 
+// A text as its window measures it: measuring lays it out anew each time.
+struct MeasuredText {
+    wxStaticText* window;
+    wxString label;
+    wxSize extent;
+};
+
 // Where each text's ink falls, drawn from (0, 0) in its window's font at the
 // size the window draws it. Each text is drawn in a band of its own of one
 // picture, and the picture is read once.
-std::vector<wxRect> inkOfTexts(const std::vector<std::pair<const wxWindow*, wxString>>& texts)
+std::vector<wxRect> inkOfTexts(const std::vector<MeasuredText>& texts)
 {
     struct Band {
-        wxSize extent; // as the window measures it
         int top;
-        int pad;       // room for what falls outside the extent
+        int pad; // room for what falls outside the extent
     };
     std::vector<Band> bands;
     int width = 1, height = 0;
-    for (const auto& [window, text] : texts) {
-        const wxSize extent = window->GetTextExtent(text);
-        const int pad = std::max(2, extent.y / 3);
-        bands.push_back({extent, height, pad});
-        width = std::max(width, extent.x + 2 * pad);
-        height += extent.y + 2 * pad;
+    for (const MeasuredText& text : texts) {
+        const int pad = std::max(2, text.extent.y / 3);
+        bands.push_back({height, pad});
+        width = std::max(width, text.extent.x + 2 * pad);
+        height += text.extent.y + 2 * pad;
     }
     if (bands.empty())
         return {};
@@ -107,20 +114,20 @@ std::vector<wxRect> inkOfTexts(const std::vector<std::pair<const wxWindow*, wxSt
     for (size_t i = 0; i < texts.size(); ++i) {
         // A memory DC draws a font at the system's DPI; wxMSW draws a window
         // of another DPI larger or smaller. Draw at the window's size.
-        wxFont font = texts[i].first->GetFont();
+        wxFont font = texts[i].window->GetFont();
         dc.SetFont(font);
-        const int measured = dc.GetTextExtent(texts[i].second).x;
-        if (measured > 0 && measured != bands[i].extent.x)
-            dc.SetFont(font.Scaled(static_cast<float>(bands[i].extent.x) / measured));
-        dc.DrawText(texts[i].second, bands[i].pad, bands[i].top + bands[i].pad);
+        const int measured = dc.GetTextExtent(texts[i].label).x;
+        if (measured > 0 && measured != texts[i].extent.x)
+            dc.SetFont(font.Scaled(static_cast<float>(texts[i].extent.x) / measured));
+        dc.DrawText(texts[i].label, bands[i].pad, bands[i].top + bands[i].pad);
     }
     dc.SelectObject(wxNullBitmap);
     const wxImage image = picture.ConvertToImage();
     std::vector<wxRect> inks;
-    for (const Band& band : bands) {
-        wxRect ink = inkIn(image, wxRect(0, band.top, width, band.extent.y + 2 * band.pad));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        wxRect ink = inkIn(image, wxRect(0, bands[i].top, width, texts[i].extent.y + 2 * bands[i].pad));
         if (!ink.IsEmpty())
-            ink.Offset(-band.pad, -band.top - band.pad);
+            ink.Offset(-bands[i].pad, -bands[i].top - bands[i].pad);
         inks.push_back(ink);
     }
     return inks;
@@ -130,33 +137,28 @@ std::vector<wxRect> inkOfTexts(const std::vector<std::pair<const wxWindow*, wxSt
 
 void holdInk(const std::vector<wxWindow*>& controls)
 {
-    std::vector<wxStaticText*> texts;
+    // Only the texts that may draw outside their extent are drawn. The
+    // extent is the text's own, not the size the toolkit worked out: wxGTK
+    // works that out before the control's own font takes effect.
+    std::vector<MeasuredText> drawn;
     for (wxWindow* control : controls) {
         auto* text = dynamic_cast<wxStaticText*>(control);
-        if (text && !text->HasFlag(wxST_NO_AUTORESIZE) && !text->GetLabel().empty())
-            texts.push_back(text);
-    }
-    // Only the texts that may draw outside their extent are drawn.
-    std::vector<std::pair<const wxWindow*, wxString>> drawn;
-    std::vector<wxStaticText*> drawnTexts;
-    for (wxStaticText* text : texts) {
+        if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
+            continue;
         const wxString label = text->GetLabel();
-        if (platform::inkMayLeaveExtent(text, label)) {
-            drawn.emplace_back(text, label);
-            drawnTexts.push_back(text);
-        } else if (text->GetTextExtent(label) != text->GetSize()) {
-            // From the text itself, not the size the toolkit worked out: wxGTK
-            // works that out before the control's own font takes effect.
-            text->SetSize(text->GetTextExtent(label));
-        }
+        const wxSize extent = text->GetTextExtent(label);
+        if (platform::inkMayLeaveExtent(text, label))
+            drawn.push_back({text, label, extent});
+        else if (extent != text->GetSize())
+            text->SetSize(extent);
     }
     const std::vector<wxRect> inks = inkOfTexts(drawn);
-    for (size_t i = 0; i < drawnTexts.size(); ++i) {
-        wxSize needed = drawnTexts[i]->GetTextExtent(drawn[i].second);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        wxSize needed = drawn[i].extent;
         if (!inks[i].IsEmpty())
             needed.IncTo(wxSize(inks[i].GetRight() + 1, inks[i].GetBottom() + 1));
-        if (needed != drawnTexts[i]->GetSize())
-            drawnTexts[i]->SetSize(needed);
+        if (needed != drawn[i].window->GetSize())
+            drawn[i].window->SetSize(needed);
     }
 }
 
@@ -171,36 +173,45 @@ wxString controlLabel(const ControlSpec& spec)
     return spec.label.context ? wxGetTranslation(english, wxString(), spec.label.context) : english;
 }
 
+namespace {
+
+// A control made in two steps, so that it can have its font before it is
+// created.
+template <class Control, class... Arguments>
+Control* made(const wxFont& font, Arguments&&... arguments)
+{
+    auto* control = new Control;
+    platform::presetFont(control, font);
+    control->Create(std::forward<Arguments>(arguments)...);
+    control->SetFont(font);
+    return control;
+}
+
+} // namespace
+
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale)
 {
     const wxString label = controlLabel(spec);
     const wxString name = wxString::FromAscii(spec.name);
     const wxPoint pos = scale.apply(spec.pos);
     const wxSize size = scale.apply(spec.size);
-    wxWindow* control = nullptr;
+    const wxFont& font = spec.font.font();
     switch (spec.kind) {
     case Kind::CheckBox:
-        control = new wxCheckBox(parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
-        break;
+        return made<wxCheckBox>(font, parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
     case Kind::StaticText:
-        control = new wxStaticText(parent, spec.id, label, pos, size, spec.style, name);
-        break;
+        return made<wxStaticText>(font, parent, spec.id, label, pos, size, spec.style, name);
     case Kind::StaticLine:
-        control = new wxStaticLine(parent, spec.id, pos, size, spec.style, name);
-        break;
+        return made<wxStaticLine>(font, parent, spec.id, pos, size, spec.style, name);
     case Kind::StaticBox:
-        control = new wxStaticBox(parent, spec.id, label, pos, size, spec.style, name);
-        break;
+        return made<wxStaticBox>(font, parent, spec.id, label, pos, size, spec.style, name);
     case Kind::Button:
-        control = new wxButton(parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
-        break;
+        return made<wxButton>(font, parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
     case Kind::Choice:
-        control = new wxChoice(parent, spec.id, pos, size, wxStringTokenize(label, "|", wxTOKEN_DEFAULT),
-                               spec.style, wxDefaultValidator, name);
-        break;
+        return made<wxChoice>(font, parent, spec.id, pos, size, wxStringTokenize(label, "|", wxTOKEN_DEFAULT),
+                              spec.style, wxDefaultValidator, name);
     }
-    control->SetFont(spec.font.font());
-    return control;
+    return nullptr;
 }
 
 void keepClientSize(wxWindow* window)
