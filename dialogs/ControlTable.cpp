@@ -146,11 +146,11 @@ void holdInk(const std::vector<wxWindow*>& controls)
         if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
             continue;
         const wxString label = text->GetLabel();
-        const wxSize extent = text->GetTextExtent(label);
-        if (platform::inkMayLeaveExtent(text, label))
-            drawn.push_back({text, label, extent});
-        else if (extent != text->GetSize())
-            text->SetSize(extent);
+        const platform::TextMeasure measured = platform::measureText(text, label);
+        if (measured.inkMayLeave)
+            drawn.push_back({text, label, measured.extent});
+        else if (measured.extent != text->GetSize())
+            text->SetSize(measured.extent);
     }
     const std::vector<wxRect> inks = inkOfTexts(drawn);
     for (size_t i = 0; i < drawn.size(); ++i) {
