@@ -4,9 +4,11 @@
 #include "platform/TextInk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <wx/arrstr.h>
+#include <wx/clntdata.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -126,7 +128,19 @@ std::vector<wxRect> inkOfTexts(const std::vector<std::pair<const wxWindow*, wxSt
     return inks;
 }
 
+// Where a text's text starts in its box, kept with the text.
+struct TextInset : wxClientData {
+    explicit TextInset(wxPoint inset) : inset(inset) {}
+    wxPoint inset;
+};
+
 } // namespace
+
+wxPoint textInset(const wxWindow* control)
+{
+    auto* kept = dynamic_cast<TextInset*>(control->GetClientObject());
+    return kept ? kept->inset : wxPoint();
+}
 
 void holdInk(const std::vector<wxWindow*>& controls)
 {
@@ -138,25 +152,27 @@ void holdInk(const std::vector<wxWindow*>& controls)
     }
     // Only the texts that may draw outside their extent are drawn.
     std::vector<std::pair<const wxWindow*, wxString>> drawn;
-    std::vector<wxStaticText*> drawnTexts;
-    for (wxStaticText* text : texts) {
-        const wxString label = text->GetLabel();
-        if (platform::inkMayLeaveExtent(text, label)) {
-            drawn.emplace_back(text, label);
-            drawnTexts.push_back(text);
-        } else if (text->GetTextExtent(label) != text->GetSize()) {
-            // From the text itself, not the size the toolkit worked out: wxGTK
-            // works that out before the control's own font takes effect.
-            text->SetSize(text->GetTextExtent(label));
+    std::vector<size_t> drawnAt(texts.size(), SIZE_MAX);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const wxString label = texts[i]->GetLabel();
+        if (platform::inkMayLeaveExtent(texts[i], label)) {
+            drawnAt[i] = drawn.size();
+            drawn.emplace_back(texts[i], label);
         }
     }
     const std::vector<wxRect> inks = inkOfTexts(drawn);
-    for (size_t i = 0; i < drawnTexts.size(); ++i) {
-        wxSize needed = drawnTexts[i]->GetTextExtent(drawn[i].second);
-        if (!inks[i].IsEmpty())
-            needed.IncTo(wxSize(inks[i].GetRight() + 1, inks[i].GetBottom() + 1));
-        if (needed != drawnTexts[i]->GetSize())
-            drawnTexts[i]->SetSize(needed);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        wxStaticText* text = texts[i];
+        const wxPoint place = text->GetPosition() + textInset(text);
+        // From the text itself, not the size the toolkit worked out: wxGTK
+        // works that out before the control's own font takes effect.
+        const wxSize extent = text->GetTextExtent(text->GetLabel());
+        const wxRect box =
+            platform::textBox(text, place, extent, drawnAt[i] == SIZE_MAX ? wxRect() : inks[drawnAt[i]]);
+        if (box.GetPosition() != place || textInset(text) != wxPoint())
+            text->SetClientObject(new TextInset(place - box.GetPosition()));
+        if (box != text->GetRect())
+            text->SetSize(box);
     }
 }
 
@@ -218,6 +234,11 @@ void keepClientSize(wxWindow* window)
 
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale)
 {
+    // Any room before a text goes; holdInk gives it again as needed.
+    if (textInset(control) != wxPoint()) {
+        platform::textBox(control, scale.apply(spec.pos), control->GetSize(), wxRect());
+        control->SetClientObject(new TextInset(wxPoint()));
+    }
     // A -1 takes the size that the control's font, perhaps new, needs.
     control->InvalidateBestSize();
     control->SetSize(wxRect(scale.apply(spec.pos), scale.apply(spec.size)), wxSIZE_AUTO);
