@@ -94,7 +94,9 @@ std::vector<wxRect> inkOfTexts(const std::vector<std::pair<const wxWindow*, wxSt
     int width = 1, height = 0;
     for (const auto& [window, text] : texts) {
         const wxSize extent = window->GetTextExtent(text);
-        const int pad = std::max(2, extent.y / 3);
+        // Wine's Tahoma reaches a pixel past its measure here and there along
+        // a line, five and more along a long one: a line's height each side.
+        const int pad = extent.y;
         bands.push_back({extent, height, pad});
         width = std::max(width, extent.x + 2 * pad);
         height += extent.y + 2 * pad;
