@@ -1,6 +1,7 @@
 #include "platform/TextInk.h"
 
 #include <algorithm>
+#include <windows.h>
 #include <wx/window.h>
 
 namespace platform {
@@ -25,15 +26,20 @@ wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, const wxRect& ink)
     // A static text draws from its box's left edge, with no padding to ask
     // for; centred, it draws in the middle of its box. So a text with ink
     // left of its start is centred in a box with as much room either side
-    // of its extent, which holds the ink past its end too.
-    const long style = text->GetWindowStyleFlag();
-    if (!left) {
-        if (style & wxALIGN_CENTRE_HORIZONTAL)
-            text->SetWindowStyleFlag(style & ~wxALIGN_CENTRE_HORIZONTAL);
-        return wxRect(place, size);
+    // of its extent, which holds the ink past its end too. Set on the
+    // control itself: the text is still one the program aligns left.
+    auto* hwnd = static_cast<HWND>(text->GetHandle());
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    const LONG own = text->HasFlag(wxALIGN_CENTRE_HORIZONTAL) ? SS_CENTER
+                     : text->HasFlag(wxALIGN_RIGHT)             ? SS_RIGHT
+                                                                 : SS_LEFT;
+    const LONG wanted = (style & ~SS_TYPEMASK) | (left ? SS_CENTER : own);
+    if (wanted != style) {
+        SetWindowLongW(hwnd, GWL_STYLE, wanted);
+        InvalidateRect(hwnd, nullptr, TRUE);
     }
-    if (!(style & wxALIGN_CENTRE_HORIZONTAL))
-        text->SetWindowStyleFlag(style | wxALIGN_CENTRE_HORIZONTAL);
+    if (!left)
+        return wxRect(place, size);
     const int side = std::max(left, size.x - extent.x);
     return wxRect(place.x - side, place.y, extent.x + 2 * side, size.y);
 }
