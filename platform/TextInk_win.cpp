@@ -26,8 +26,9 @@ wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, const wxRect& ink)
     // A static text draws from its box's left edge, with no padding to ask
     // for; centred, it draws in the middle of its box. So a text with ink
     // left of its start is centred in a box with as much room either side
-    // of its extent, which holds the ink past its end too. Set on the
-    // control itself: the text is still one the program aligns left.
+    // of its extent, which holds the ink past its end too. (Marks over
+    // capitals stay within GDI's line.) Set on the control itself: the
+    // text is still one the program aligns left.
     auto* hwnd = static_cast<HWND>(text->GetHandle());
     const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
     const LONG own = text->HasFlag(wxALIGN_CENTRE_HORIZONTAL) ? SS_CENTER

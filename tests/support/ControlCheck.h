@@ -344,13 +344,7 @@ void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
                 << text->GetName() << " \"" << text->GetLabel() << "\" measures " << extent.x << "x" << extent.y
                 << " in a box of " << box.x << "x" << box.y;
         }
-        wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
-        if (text->GetFont().GetStyle() == wxFONTSTYLE_ITALIC && placed.x == -1) {
-            // A leaning first letter may reach a pixel left of where the
-            // text starts; room there would move the text.
-            placed.x = 0;
-            placed.width -= 1;
-        }
+        const wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
         EXPECT_TRUE(wxRect(box).Contains(placed))
             << text->GetName() << " \"" << text->GetLabel() << "\" draws " << placed.x << ".." << placed.GetRight()
             << " across, " << placed.y << ".." << placed.GetBottom() << " down, in a box of " << box.x << "x"
