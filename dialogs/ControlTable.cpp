@@ -5,10 +5,12 @@
 #include "platform/TextInk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <utility>
 #include <wx/arrstr.h>
+#include <wx/clntdata.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -99,7 +101,9 @@ std::vector<wxRect> inkOfTexts(const std::vector<MeasuredText>& texts)
     std::vector<Band> bands;
     int width = 1, height = 0;
     for (const MeasuredText& text : texts) {
-        const int pad = std::max(2, text.extent.y / 3);
+        // Wine's Tahoma reaches a pixel past its measure here and there along
+        // a line, five and more along a long one: a line's height each side.
+        const int pad = text.extent.y;
         bands.push_back({height, pad});
         width = std::max(width, text.extent.x + 2 * pad);
         height += text.extent.y + 2 * pad;
@@ -133,32 +137,48 @@ std::vector<wxRect> inkOfTexts(const std::vector<MeasuredText>& texts)
     return inks;
 }
 
+// Where a text's text starts in its box, kept with the text.
+struct TextInset : wxClientData {
+    explicit TextInset(wxPoint inset) : inset(inset) {}
+    wxPoint inset;
+};
+
 } // namespace
+
+wxPoint textInset(const wxWindow* control)
+{
+    auto* kept = dynamic_cast<TextInset*>(control->GetClientObject());
+    return kept ? kept->inset : wxPoint();
+}
 
 void holdInk(const std::vector<wxWindow*>& controls)
 {
     // Only the texts that may draw outside their extent are drawn. The
     // extent is the text's own, not the size the toolkit worked out: wxGTK
     // works that out before the control's own font takes effect.
-    std::vector<MeasuredText> drawn;
+    std::vector<MeasuredText> texts, drawn;
+    std::vector<size_t> drawnAt; // each text's place among those drawn
     for (wxWindow* control : controls) {
         auto* text = dynamic_cast<wxStaticText*>(control);
         if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
             continue;
         const wxString label = text->GetLabel();
         const platform::TextMeasure measured = platform::measureText(text, label);
+        drawnAt.push_back(measured.inkMayLeave ? drawn.size() : SIZE_MAX);
+        texts.push_back({text, label, measured.extent});
         if (measured.inkMayLeave)
-            drawn.push_back({text, label, measured.extent});
-        else if (measured.extent != text->GetSize())
-            text->SetSize(measured.extent);
+            drawn.push_back(texts.back());
     }
     const std::vector<wxRect> inks = inkOfTexts(drawn);
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        wxSize needed = drawn[i].extent;
-        if (!inks[i].IsEmpty())
-            needed.IncTo(wxSize(inks[i].GetRight() + 1, inks[i].GetBottom() + 1));
-        if (needed != drawn[i].window->GetSize())
-            drawn[i].window->SetSize(needed);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        wxStaticText* text = texts[i].window;
+        const wxPoint place = text->GetPosition() + textInset(text);
+        const wxRect box =
+            platform::textBox(text, place, texts[i].extent, drawnAt[i] == SIZE_MAX ? wxRect() : inks[drawnAt[i]]);
+        if (box.GetPosition() != place || textInset(text) != wxPoint())
+            text->SetClientObject(new TextInset(place - box.GetPosition()));
+        if (box != text->GetRect())
+            text->SetSize(box);
     }
 }
 
@@ -229,6 +249,11 @@ void keepClientSize(wxWindow* window)
 
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale)
 {
+    // Any room before a text goes; holdInk gives it again as needed.
+    if (textInset(control) != wxPoint()) {
+        platform::textBox(control, scale.apply(spec.pos), control->GetSize(), wxRect());
+        control->SetClientObject(new TextInset(wxPoint()));
+    }
     // A -1 takes the size that the control's font, perhaps new, needs.
     control->InvalidateBestSize();
     control->SetSize(wxRect(scale.apply(spec.pos), scale.apply(spec.size)), wxSIZE_AUTO);

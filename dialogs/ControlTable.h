@@ -97,14 +97,20 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
 // nobody. Empty when there are none.
 wxRect inkIn(const wxImage& picture, const wxRect& area);
 
-// Some faces draw wider than they measure (Wine's small Tahoma), and a
-// static text clips what falls outside its box: this sizes each auto-sized
-// text's box, from its place to the right and down, to hold the text as it
-// measures and its ink. Only texts whose font says they may draw outside
-// their extent are drawn to find it. Nothing moves. Call again after
-// changing a label.
+// Some faces draw wider than they measure (Wine's small Tahoma), marks over
+// capitals rise above the line and some letters reach left of where the
+// text starts, and a static text clips what falls outside its box: this
+// sizes each auto-sized text's box to hold the text as it measures and its
+// ink, growing it up and left where the ink is there, with the text kept
+// where it starts. Only texts whose font says they may draw outside their
+// extent are drawn to find it. No text moves. Call again after changing a
+// label.
 void holdInk(const std::vector<wxWindow*>& controls);
 void holdInk(wxWindow* control);
+
+// Where a static text's text starts in its box: at its top left corner,
+// unless holdInk gave the box room above or left of it.
+wxPoint textInset(const wxWindow* control);
 
 // Moves an existing control to its place under a new scale.
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale);

@@ -72,8 +72,8 @@ protected:
                 wxWindow* first = named(column ? top.permBox : top.showBox);
                 const wxRect ink = inkOfText(heading->GetLabel(), heading->GetFont(), heading);
                 const int middle = box->GetRect().GetLeft() + box->GetSize().x / 2;
-                EXPECT_GE(middle, heading->GetPosition().x + ink.GetLeft()) << boxes[column];
-                EXPECT_LE(middle, heading->GetPosition().x + ink.GetRight()) << boxes[column];
+                EXPECT_GE(middle, placeOf(heading).x + ink.GetLeft()) << boxes[column];
+                EXPECT_LE(middle, placeOf(heading).x + ink.GetRight()) << boxes[column];
                 EXPECT_GT(box->GetPosition().y, heading->GetRect().GetBottom()) << boxes[column];
                 EXPECT_EQ(box->GetPosition().x, first->GetPosition().x) << boxes[column];
             }

@@ -84,6 +84,13 @@ inline bool isKind(wxWindow* w, Kind kind)
     return false;
 }
 
+// Where a control stands: a static text where its text starts, which may
+// be inside its box.
+inline wxPoint placeOf(wxWindow* w)
+{
+    return w->GetPosition() + textInset(w);
+}
+
 // The dialog's controls, in the order they were made, against the table it
 // was built from, every position and size grown by the dialog's scale.
 template <size_t N>
@@ -104,7 +111,7 @@ void expectControlsMatch(wxWindow* dlg, const std::array<wxWindow*, N>& controls
         if (spec.kind != Kind::Choice && spec.kind != Kind::StaticLine && !setLater) {
             EXPECT_EQ(w->GetLabel(), spec.label);
         }
-        EXPECT_EQ(w->GetPosition(), scale.apply(spec.pos));
+        EXPECT_EQ(placeOf(w), scale.apply(spec.pos));
         if (spec.size.x > 0) {
             EXPECT_EQ(w->GetSize().x, scaled(spec.size.x, scale.x));
         }
@@ -141,8 +148,8 @@ void expectGrownFromDesign(const std::array<wxWindow*, N>& controls, const Contr
         wxWindow* w = controls[i];
         SCOPED_TRACE("control " + std::to_string(i + 1) + " " + spec.name);
         const wxPoint designed = scale.apply(spec.pos);
-        EXPECT_EQ(w->GetPosition().y, designed.y);
-        moved[i] = w->GetPosition().x - designed.x;
+        EXPECT_EQ(placeOf(w).y, designed.y);
+        moved[i] = placeOf(w).x - designed.x;
         EXPECT_GE(moved[i], 0);
         if (spec.size.x > 0) {
             EXPECT_GE(w->GetSize().x, scaled(spec.size.x, scale.x));
@@ -271,12 +278,12 @@ inline wxRect captionBand(wxStaticBox* box)
     return wxRect(r.x, r.y, r.width, height);
 }
 
-// Where a static text's text starts in its box: at its corner, or centred
-// in a fixed box.
+// Where a static text's text starts in its box: at its corner or past the
+// room given before it, or centred in a fixed box.
 inline wxPoint textOffset(wxWindow* text)
 {
     if (!text->HasFlag(wxST_NO_AUTORESIZE))
-        return wxPoint(0, 0);
+        return textInset(text);
     const wxSize extent = text->GetTextExtent(text->GetLabel());
     const wxSize box = text->GetSize();
 #ifdef __WXMSW__
@@ -297,7 +304,7 @@ inline wxRect screenRect(wxWindow* w)
         wxRect ink = inkOfText(label, w->GetFont(), w);
         EXPECT_TRUE(label.empty() || !ink.IsEmpty()) << w->GetName() << " shows nothing";
         if (!w->HasFlag(wxST_NO_AUTORESIZE)) {
-            ink.Offset(w->GetPosition());
+            ink.Offset(w->GetPosition() + textOffset(w));
             return ink;
         }
         // Centred in a fixed box: the text itself must fit the box.
@@ -337,13 +344,7 @@ void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
                 << text->GetName() << " \"" << text->GetLabel() << "\" measures " << extent.x << "x" << extent.y
                 << " in a box of " << box.x << "x" << box.y;
         }
-        wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
-        if (text->GetFont().GetStyle() == wxFONTSTYLE_ITALIC && placed.x == -1) {
-            // A leaning first letter may reach a pixel left of where the
-            // text starts; room there would move the text.
-            placed.x = 0;
-            placed.width -= 1;
-        }
+        const wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
         EXPECT_TRUE(wxRect(box).Contains(placed))
             << text->GetName() << " \"" << text->GetLabel() << "\" draws " << placed.x << ".." << placed.GetRight()
             << " across, " << placed.y << ".." << placed.GetBottom() << " down, in a box of " << box.x << "x"
