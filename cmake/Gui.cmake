@@ -21,6 +21,8 @@ add_library(quillion_gui STATIC
   platform/Accessibility_${PLATFORM_SUFFIX}.cpp
   platform/Catalogues_${PLATFORM_SUFFIX}.cpp
   platform/CompactLook_${PLATFORM_SUFFIX}.cpp
+  platform/TextInk_${PLATFORM_SUFFIX}.cpp
+  platform/ControlFont_${PLATFORM_SUFFIX}.cpp
   platform/Process_${PLATFORM_SUFFIX}.cpp)
 target_link_libraries(quillion_gui PUBLIC quillion_config ${wxWidgets_LIBRARIES})
 

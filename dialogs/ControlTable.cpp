@@ -1,11 +1,16 @@
 #include "dialogs/ControlTable.h"
 
 #include "platform/CompactLook.h"
+#include "platform/ControlFont.h"
+#include "platform/TextInk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <wx/arrstr.h>
+#include <wx/clntdata.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -58,65 +63,122 @@ LayoutScale measureLayoutScale(const wxWindow* window, const wxFont& font)
     return scale;
 }
 
-void holdInk(const std::vector<wxWindow*>& controls)
+wxRect inkIn(const wxImage& picture, const wxRect& area)
 {
-    // Every text is drawn into one picture, each in a band of its own, and
-    // the picture is read once.
+    int left = area.GetRight() + 1, top = area.GetBottom() + 1, right = -1, bottom = -1;
+    for (int y = area.y; y <= area.GetBottom(); ++y) {
+        const unsigned char* rgb = picture.GetData() + 3 * (static_cast<size_t>(y) * picture.GetWidth() + area.x);
+        for (int x = area.x; x <= area.GetRight(); ++x, rgb += 3) {
+            if (std::min({rgb[0], rgb[1], rgb[2]}) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    return right < 0 ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+namespace {
+
+// A text as its window measures it: measuring lays it out anew each time.
+struct MeasuredText {
+    wxStaticText* window;
+    wxString label;
+    wxSize extent;
+};
+
+// Where each text's ink falls, drawn from (0, 0) in its window's font at the
+// size the window draws it. Each text is drawn in a band of its own of one
+// picture, and the picture is read once.
+std::vector<wxRect> inkOfTexts(const std::vector<MeasuredText>& texts)
+{
     struct Band {
-        wxStaticText* text;
-        wxSize extent; // as the window measures it
         int top;
-        int pad;       // room for what falls outside the extent
+        int pad; // room for what falls outside the extent
     };
     std::vector<Band> bands;
-    wxMemoryDC dc;
     int width = 1, height = 0;
+    for (const MeasuredText& text : texts) {
+        // Wine's Tahoma reaches a pixel past its measure here and there along
+        // a line, five and more along a long one: a line's height each side.
+        const int pad = text.extent.y;
+        bands.push_back({height, pad});
+        width = std::max(width, text.extent.x + 2 * pad);
+        height += text.extent.y + 2 * pad;
+    }
+    if (bands.empty())
+        return {};
+    wxBitmap picture(width, height, 24);
+    wxMemoryDC dc(picture);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetTextForeground(*wxBLACK);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        // A memory DC draws a font at the system's DPI; wxMSW draws a window
+        // of another DPI larger or smaller. Draw at the window's size.
+        wxFont font = texts[i].window->GetFont();
+        dc.SetFont(font);
+        const int measured = dc.GetTextExtent(texts[i].label).x;
+        if (measured > 0 && measured != texts[i].extent.x)
+            dc.SetFont(font.Scaled(static_cast<float>(texts[i].extent.x) / measured));
+        dc.DrawText(texts[i].label, bands[i].pad, bands[i].top + bands[i].pad);
+    }
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = picture.ConvertToImage();
+    std::vector<wxRect> inks;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        wxRect ink = inkIn(image, wxRect(0, bands[i].top, width, texts[i].extent.y + 2 * bands[i].pad));
+        if (!ink.IsEmpty())
+            ink.Offset(-bands[i].pad, -bands[i].top - bands[i].pad);
+        inks.push_back(ink);
+    }
+    return inks;
+}
+
+// Where a text's text starts in its box, kept with the text.
+struct TextInset : wxClientData {
+    explicit TextInset(wxPoint inset) : inset(inset) {}
+    wxPoint inset;
+};
+
+} // namespace
+
+wxPoint textInset(const wxWindow* control)
+{
+    auto* kept = dynamic_cast<TextInset*>(control->GetClientObject());
+    return kept ? kept->inset : wxPoint();
+}
+
+void holdInk(const std::vector<wxWindow*>& controls)
+{
+    // Only the texts that may draw outside their extent are drawn. The
+    // extent is the text's own, not the size the toolkit worked out: wxGTK
+    // works that out before the control's own font takes effect.
+    std::vector<MeasuredText> texts, drawn;
+    std::vector<size_t> drawnAt; // each text's place among those drawn
     for (wxWindow* control : controls) {
         auto* text = dynamic_cast<wxStaticText*>(control);
         if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
             continue;
-        const wxSize extent = text->GetTextExtent(text->GetLabel());
-        const int pad = std::max(2, extent.y / 3);
-        bands.push_back({text, extent, height, pad});
-        width = std::max(width, extent.x + 2 * pad);
-        height += extent.y + 2 * pad;
+        const wxString label = text->GetLabel();
+        const platform::TextMeasure measured = platform::measureText(text, label);
+        drawnAt.push_back(measured.inkMayLeave ? drawn.size() : SIZE_MAX);
+        texts.push_back({text, label, measured.extent});
+        if (measured.inkMayLeave)
+            drawn.push_back(texts.back());
     }
-    if (bands.empty())
-        return;
-    wxBitmap picture(width, height, 24);
-    dc.SelectObject(picture);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetTextForeground(*wxBLACK);
-    for (const Band& band : bands) {
-        // A memory DC draws a font at the system's DPI; wxMSW draws a window
-        // of another DPI larger or smaller. Draw at the window's size.
-        wxFont font = band.text->GetFont();
-        dc.SetFont(font);
-        const int measured = dc.GetTextExtent(band.text->GetLabel()).x;
-        if (measured > 0 && measured != band.extent.x)
-            dc.SetFont(font.Scaled(static_cast<float>(band.extent.x) / measured));
-        dc.DrawText(band.text->GetLabel(), band.pad, band.top + band.pad);
-    }
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = picture.ConvertToImage();
-    for (const Band& band : bands) {
-        int right = -1, bottom = -1;
-        for (int y = band.top; y < band.top + band.extent.y + 2 * band.pad; ++y) {
-            const unsigned char* rgb = image.GetData() + 3 * static_cast<size_t>(y) * width;
-            for (int x = 0; x < width; ++x, rgb += 3) {
-                if ((rgb[0] & rgb[1] & rgb[2]) != 255) {
-                    right = std::max(right, x);
-                    bottom = y;
-                }
-            }
-        }
-        // From the text itself, not the size the toolkit worked out: wxGTK
-        // works that out before the control's own font takes effect.
-        const wxSize needed(std::max(band.extent.x, right - band.pad + 1),
-                            std::max(band.extent.y, bottom - band.top - band.pad + 1));
-        if (needed != band.text->GetSize())
-            band.text->SetSize(needed);
+    const std::vector<wxRect> inks = inkOfTexts(drawn);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        wxStaticText* text = texts[i].window;
+        const wxPoint place = text->GetPosition() + textInset(text);
+        const wxRect box =
+            platform::textBox(text, place, texts[i].extent, drawnAt[i] == SIZE_MAX ? wxRect() : inks[drawnAt[i]]);
+        if (box.GetPosition() != place || textInset(text) != wxPoint())
+            text->SetClientObject(new TextInset(place - box.GetPosition()));
+        if (box != text->GetRect())
+            text->SetSize(box);
     }
 }
 
@@ -131,36 +193,45 @@ wxString controlLabel(const ControlSpec& spec)
     return spec.label.context ? wxGetTranslation(english, wxString(), spec.label.context) : english;
 }
 
+namespace {
+
+// A control made in two steps, so that it can have its font before it is
+// created.
+template <class Control, class... Arguments>
+Control* made(const wxFont& font, Arguments&&... arguments)
+{
+    auto* control = new Control;
+    platform::presetFont(control, font);
+    control->Create(std::forward<Arguments>(arguments)...);
+    control->SetFont(font);
+    return control;
+}
+
+} // namespace
+
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale)
 {
     const wxString label = controlLabel(spec);
     const wxString name = wxString::FromAscii(spec.name);
     const wxPoint pos = scale.apply(spec.pos);
     const wxSize size = scale.apply(spec.size);
-    wxWindow* control = nullptr;
+    const wxFont& font = spec.font.font();
     switch (spec.kind) {
     case Kind::CheckBox:
-        control = new wxCheckBox(parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
-        break;
+        return made<wxCheckBox>(font, parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
     case Kind::StaticText:
-        control = new wxStaticText(parent, spec.id, label, pos, size, spec.style, name);
-        break;
+        return made<wxStaticText>(font, parent, spec.id, label, pos, size, spec.style, name);
     case Kind::StaticLine:
-        control = new wxStaticLine(parent, spec.id, pos, size, spec.style, name);
-        break;
+        return made<wxStaticLine>(font, parent, spec.id, pos, size, spec.style, name);
     case Kind::StaticBox:
-        control = new wxStaticBox(parent, spec.id, label, pos, size, spec.style, name);
-        break;
+        return made<wxStaticBox>(font, parent, spec.id, label, pos, size, spec.style, name);
     case Kind::Button:
-        control = new wxButton(parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
-        break;
+        return made<wxButton>(font, parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
     case Kind::Choice:
-        control = new wxChoice(parent, spec.id, pos, size, wxStringTokenize(label, "|", wxTOKEN_DEFAULT),
-                               spec.style, wxDefaultValidator, name);
-        break;
+        return made<wxChoice>(font, parent, spec.id, pos, size, wxStringTokenize(label, "|", wxTOKEN_DEFAULT),
+                              spec.style, wxDefaultValidator, name);
     }
-    control->SetFont(spec.font.font());
-    return control;
+    return nullptr;
 }
 
 void keepClientSize(wxWindow* window)
@@ -178,6 +249,11 @@ void keepClientSize(wxWindow* window)
 
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale)
 {
+    // Any room before a text goes; holdInk gives it again as needed.
+    if (textInset(control) != wxPoint()) {
+        platform::textBox(control, scale.apply(spec.pos), control->GetSize(), wxRect());
+        control->SetClientObject(new TextInset(wxPoint()));
+    }
     // A -1 takes the size that the control's font, perhaps new, needs.
     control->InvalidateBestSize();
     control->SetSize(wxRect(scale.apply(spec.pos), scale.apply(spec.size)), wxSIZE_AUTO);

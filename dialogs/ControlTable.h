@@ -9,6 +9,8 @@
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
+class wxImage;
+
 // Our dialogs describe their controls as a table of these rows and build
 // them in order. The pixels are a design for Tahoma 8 pt at 96 DPI; where a
 // user's text comes out larger, every position and size grows with it.
@@ -90,13 +92,25 @@ wxString controlLabel(const ControlSpec& spec);
 // and gives it its font.
 wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale);
 
-// Some faces draw wider than they measure (Wine's small Tahoma), and a
-// static text clips what falls outside its box: this sizes each auto-sized
-// text's box, from its place to the right and down, to hold the text as it
-// measures and the pixels it draws. Nothing moves. Call again after
-// changing a label.
+// A text's ink in `area` of a picture of it, drawn black on white: the
+// pixels at least half dark. The faint fringe that smoothing adds is seen by
+// nobody. Empty when there are none.
+wxRect inkIn(const wxImage& picture, const wxRect& area);
+
+// Some faces draw wider than they measure (Wine's small Tahoma), marks over
+// capitals rise above the line and some letters reach left of where the
+// text starts, and a static text clips what falls outside its box: this
+// sizes each auto-sized text's box to hold the text as it measures and its
+// ink, growing it up and left where the ink is there, with the text kept
+// where it starts. Only texts whose font says they may draw outside their
+// extent are drawn to find it. No text moves. Call again after changing a
+// label.
 void holdInk(const std::vector<wxWindow*>& controls);
 void holdInk(wxWindow* control);
+
+// Where a static text's text starts in its box: at its top left corner,
+// unless holdInk gave the box room above or left of it.
+wxPoint textInset(const wxWindow* control);
 
 // Moves an existing control to its place under a new scale.
 void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale);
@@ -142,6 +156,7 @@ void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec
         controls[i] = createControl(window, table[i], scale);
     holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
     growToFit(window, designClientSize, table, controls.data(), N, scale);
+    platform::keepCaptionsWhole(window);
     window->Center(wxBOTH);
     keepClientSize(window);
 }

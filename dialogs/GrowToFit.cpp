@@ -81,7 +81,7 @@ void growToFit(wxWindow* window, wxSize designClientSize, const ControlSpec* tab
                 item.needed = controls[i]->GetTextExtent(label).x;
             // A text's box holds its ink, which may reach past its extent.
             if (label != designed && item.role == growth::Role::Text)
-                item.needed = std::max(item.needed, controls[i]->GetSize().x);
+                item.needed = std::max(item.needed, controls[i]->GetSize().x - textInset(controls[i]).x);
             if (item.rect.width < 0)
                 item.rect.width = item.designed >= 0 ? item.designed : item.needed;
         }
@@ -97,9 +97,11 @@ void growToFit(wxWindow* window, wxSize designClientSize, const ControlSpec* tab
         const growth::Rect& r = layout.rects[i];
         wxWindow* control = controls[i];
         if (items[i].role == growth::Role::Fixed || items[i].role == growth::Role::Text) {
-            // Their sizes are their own: a choice's height, a text's ink.
-            if (control->GetPosition() != wxPoint(r.x, r.y))
-                control->Move(r.x, r.y);
+            // Their sizes are their own: a choice's height, a text's ink,
+            // which may need room before where the text starts.
+            const wxPoint at = wxPoint(r.x, r.y) - textInset(control);
+            if (control->GetPosition() != at)
+                control->Move(at);
         } else {
             const wxRect wanted(r.x, r.y, r.width, control->GetSize().y);
             if (control->GetRect() != wanted)

@@ -28,4 +28,9 @@ wxSize designTextExtent();
 // the face; GTK keeps their size in its units (GDK_SCALE scales all alike).
 double controlScale(const wxWindow* window);
 
+// Makes the captions of `window`'s group boxes show whole where a box lies
+// within another: Windows lets the outer box paint its top edge over the
+// inner box's caption. Call once the controls exist.
+void keepCaptionsWhole(wxWindow* window);
+
 } // namespace platform

@@ -142,6 +142,11 @@ double controlScale(const wxWindow*)
     return 1.0;
 }
 
+void keepCaptionsWhole(wxWindow*)
+{
+    // GTK draws a frame's caption in a label of its own.
+}
+
 void useCompactLook(bool designFace)
 {
     designFace ? useTahoma() : useAliases();

@@ -28,7 +28,24 @@ TEST(HelpLayout, ControlsMatchTheirTableAndFit)
               "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp");
     expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
     expectTextsHoldTheirInk(help->controls());
+    expectLabelsWhole(help, help->controls());
     expectEdgesClear(help);
+    help->Destroy();
+    flushEvents();
+}
+
+// Moved to a monitor of another DPI, the window lays itself out again with
+// every text whole: the italic paths lean past their extent.
+TEST(HelpWindowDpi, ChangeKeepsEveryTextWhole)
+{
+    helpDlg* help = new helpDlg(nullptr, 1, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    help->Show();
+    flushEvents();
+    changeDpi(help, 1.5f);
+    const LayoutScale s = measureLayoutScale(help, wxWindow::FindWindowByName("closeBtn", help)->GetFont());
+    EXPECT_EQ(help->GetClientSize(), wxSize(scaled(614, s.x), scaled(502, s.y)));
+    expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
+    expectTextsHoldTheirInk(help->controls());
     help->Destroy();
     flushEvents();
 }

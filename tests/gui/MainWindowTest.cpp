@@ -51,6 +51,7 @@ TEST_F(MainWindowTest, ControlsDoNotOverlapOnScreen)
     expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, wxSize(4, 12),
                      checkedLayoutScale(m_dlg));
     expectTextsHoldTheirInk(m_dlg->controls());
+    expectLabelsWhole(m_dlg, m_dlg->controls());
     expectEdgesClear(m_dlg);
     // The rows value ("10" the widest) is shown whole beside the arrow.
     wxChoice* choice = rows();
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAgain)
     open()->Show();
     flushEvents();
     const LayoutScale before = measureLayoutScale(m_dlg);
-    simulateDpiChange(m_dlg);
+    changeDpi(m_dlg, 1.5f);
 
     const LayoutScale s = measureLayoutScale(m_dlg, wxWindow::FindWindowByName("helpBtn", m_dlg)->GetFont());
     EXPECT_NEAR(s.x, 1.5 * before.x, 0.1 * before.x);
@@ -149,6 +150,9 @@ TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAgain)
               wxRect(scaled(503, s.x), scaled(17, s.y), scaled(65, s.x), scaled(22, s.y)));
     EXPECT_EQ(wxWindow::FindWindowByName("ZRK_CfgActions_TurnOut_showWindow", m_dlg)->GetPosition(),
               wxPoint(scaled(530, s.x), scaled(284, s.y)));
+    expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, wxSize(4, 12), s);
+    expectTextsHoldTheirInk(m_dlg->controls());
+    expectLabelsWhole(m_dlg, m_dlg->controls());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/Language.h"
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/helpDlg.h"
 #include "gui/MainDialogFixture.h"
@@ -6,7 +7,9 @@
 #include "support/ScreenGrab.h"
 
 #include <cstdlib>
+#include <string>
 #include <wx/image.h>
+#include <wx/translation.h>
 
 // Both windows with every label longer, as translations make them: the
 // layout grows where it must and keeps the checks of the design.
@@ -69,12 +72,43 @@ protected:
                 wxWindow* first = named(column ? top.permBox : top.showBox);
                 const wxRect ink = inkOfText(heading->GetLabel(), heading->GetFont(), heading);
                 const int middle = box->GetRect().GetLeft() + box->GetSize().x / 2;
-                EXPECT_GE(middle, heading->GetPosition().x + ink.GetLeft()) << boxes[column];
-                EXPECT_LE(middle, heading->GetPosition().x + ink.GetRight()) << boxes[column];
+                EXPECT_GE(middle, placeOf(heading).x + ink.GetLeft()) << boxes[column];
+                EXPECT_LE(middle, placeOf(heading).x + ink.GetRight()) << boxes[column];
                 EXPECT_GT(box->GetPosition().y, heading->GetRect().GetBottom()) << boxes[column];
                 EXPECT_EQ(box->GetPosition().x, first->GetPosition().x) << boxes[column];
             }
         }
+    }
+
+    // The main window as shown holds its labels: grown from the design
+    // where it had to, as high as designed, and every check of the design.
+    LayoutScale expectMainWindowHoldsItsLabels()
+    {
+        const LayoutScale s = checkedLayoutScale(m_dlg);
+        const wxSize client = m_dlg->GetClientSize();
+        EXPECT_GE(client.x, scaled(589, s.x));
+        EXPECT_EQ(client.y, scaled(315, s.y));
+        EXPECT_EQ(client, laidOutClientSize(m_dlg));
+        expectGrownFromDesign(m_dlg->controls(), EditActionsDlg::controlTable, s);
+        expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, wxSize(4, 12), s);
+        expectTextsHoldTheirInk(m_dlg->controls());
+        expectEdgesClear(m_dlg);
+        expectBoxesUnderTheirHeadings();
+        return s;
+    }
+
+    // The same for a Help window, shown.
+    static LayoutScale expectHelpWindowHoldsItsLabels(helpDlg* help)
+    {
+        const LayoutScale s = checkedLayoutScale(help);
+        EXPECT_GE(help->GetClientSize().x, scaled(614, s.x));
+        EXPECT_EQ(help->GetClientSize().y, scaled(502, s.y));
+        EXPECT_EQ(help->GetClientSize(), laidOutClientSize(help));
+        expectGrownFromDesign(help->controls(), helpDlg::controlTable, s);
+        expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
+        expectTextsHoldTheirInk(help->controls());
+        expectEdgesClear(help);
+        return s;
     }
 };
 
@@ -82,16 +116,8 @@ TEST_F(PseudoLanguage, MainWindowGrowsToHoldItsLabels)
 {
     BoxHook hook;
     openPseudo();
-    const LayoutScale s = checkedLayoutScale(m_dlg);
-    const wxSize client = m_dlg->GetClientSize();
-    EXPECT_GT(client.x, scaled(589, s.x)) << "the window did not grow";
-    EXPECT_EQ(client.y, scaled(315, s.y));
-    EXPECT_EQ(client, laidOutClientSize(m_dlg));
-    expectGrownFromDesign(m_dlg->controls(), EditActionsDlg::controlTable, s);
-    expectNoOverlaps(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable, wxSize(4, 12), s);
-    expectTextsHoldTheirInk(m_dlg->controls());
-    expectEdgesClear(m_dlg);
-    expectBoxesUnderTheirHeadings();
+    const LayoutScale s = expectMainWindowHoldsItsLabels();
+    EXPECT_GT(m_dlg->GetClientSize().x, scaled(589, s.x)) << "the window did not grow";
     keepShot(m_dlg, "main-window-pseudo");
 }
 
@@ -116,7 +142,7 @@ TEST_F(PseudoLanguage, GrowthHoldsAfterADpiChange)
 {
     BoxHook hook;
     openPseudo();
-    simulateDpiChange(m_dlg);
+    changeDpi(m_dlg, 1.5f);
 
     const LayoutScale s = measureLayoutScale(m_dlg, named("helpBtn")->GetFont());
     EXPECT_GT(m_dlg->GetClientSize().x, scaled(589, s.x));
@@ -134,14 +160,51 @@ TEST_F(PseudoLanguage, HelpWindowGrowsToHoldItsLabels)
     speakPseudo(help, helpDlg::designClientSize, helpDlg::controlTable, help->controls());
     help->Show();
     flushEvents();
-    const LayoutScale s = checkedLayoutScale(help);
+    const LayoutScale s = expectHelpWindowHoldsItsLabels(help);
     EXPECT_GT(help->GetClientSize().x, scaled(614, s.x)) << "the window did not grow";
-    EXPECT_EQ(help->GetClientSize().y, scaled(502, s.y));
-    expectGrownFromDesign(help->controls(), helpDlg::controlTable, s);
-    expectNoOverlaps(help, help->controls(), helpDlg::controlTable, wxSize(5, 9), s);
-    expectTextsHoldTheirInk(help->controls());
-    expectEdgesClear(help);
     keepShot(help, "help-window-pseudo");
+    help->Destroy();
+    flushEvents();
+}
+
+// The windows in the language that QUILLION_TEST_LANGUAGE names, from its
+// catalogue: the layout runs repeat the checks above in every language.
+class LayoutInLanguage : public PseudoLanguage {
+protected:
+    void SetUp() override
+    {
+        const char* code = std::getenv("QUILLION_TEST_LANGUAGE");
+        if (!code || !*code)
+            GTEST_SKIP() << "no language named";
+        language = code;
+        useLanguage(language);
+        ASSERT_TRUE(wxTranslations::Get() && wxTranslations::Get()->IsLoaded("quillion")) << language;
+    }
+    void TearDown() override
+    {
+        PseudoLanguage::TearDown();
+        wxTranslations::Set(nullptr);
+    }
+    std::string language;
+};
+
+TEST_F(LayoutInLanguage, MainWindowHoldsItsLabels)
+{
+    BoxHook hook;
+    game.writeConfig(onDisk(defaultText()));
+    open()->Show();
+    flushEvents();
+    expectMainWindowHoldsItsLabels();
+    keepShot(m_dlg, ("main-window-" + language).c_str());
+}
+
+TEST_F(LayoutInLanguage, HelpWindowHoldsItsLabels)
+{
+    helpDlg* help = new helpDlg(nullptr, 1, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    help->Show();
+    flushEvents();
+    expectHelpWindowHoldsItsLabels(help);
+    keepShot(help, ("help-window-" + language).c_str());
     help->Destroy();
     flushEvents();
 }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <string>
@@ -51,6 +52,19 @@ inline LayoutScale checkedLayoutScale(wxWindow* dlg)
     return scale;
 }
 
+// As when the window moves to a monitor of `factor` times the DPI: the
+// toolkit gives every control its font for that DPI, then tells the window.
+inline void changeDpi(wxWindow* dlg, float factor)
+{
+    for (wxWindow* w : dlg->GetChildren())
+        w->SetFont(w->GetFont().Scaled(factor));
+    const wxSize dpi = dlg->GetDPI();
+    wxDPIChangedEvent event(dpi, wxSize(std::lround(dpi.x * factor), std::lround(dpi.y * factor)));
+    event.SetEventObject(dlg);
+    dlg->ProcessWindowEvent(event);
+    flushEvents();
+}
+
 // A number of the design, at the dialog's scale.
 inline int scaled(int designed, double scale)
 {
@@ -68,6 +82,13 @@ inline bool isKind(wxWindow* w, Kind kind)
     case Kind::Choice: return dynamic_cast<wxChoice*>(w) != nullptr;
     }
     return false;
+}
+
+// Where a control stands: a static text where its text starts, which may
+// be inside its box.
+inline wxPoint placeOf(wxWindow* w)
+{
+    return w->GetPosition() + textInset(w);
 }
 
 // The dialog's controls, in the order they were made, against the table it
@@ -90,7 +111,7 @@ void expectControlsMatch(wxWindow* dlg, const std::array<wxWindow*, N>& controls
         if (spec.kind != Kind::Choice && spec.kind != Kind::StaticLine && !setLater) {
             EXPECT_EQ(w->GetLabel(), spec.label);
         }
-        EXPECT_EQ(w->GetPosition(), scale.apply(spec.pos));
+        EXPECT_EQ(placeOf(w), scale.apply(spec.pos));
         if (spec.size.x > 0) {
             EXPECT_EQ(w->GetSize().x, scaled(spec.size.x, scale.x));
         }
@@ -127,8 +148,8 @@ void expectGrownFromDesign(const std::array<wxWindow*, N>& controls, const Contr
         wxWindow* w = controls[i];
         SCOPED_TRACE("control " + std::to_string(i + 1) + " " + spec.name);
         const wxPoint designed = scale.apply(spec.pos);
-        EXPECT_EQ(w->GetPosition().y, designed.y);
-        moved[i] = w->GetPosition().x - designed.x;
+        EXPECT_EQ(placeOf(w).y, designed.y);
+        moved[i] = placeOf(w).x - designed.x;
         EXPECT_GE(moved[i], 0);
         if (spec.size.x > 0) {
             EXPECT_GE(w->GetSize().x, scaled(spec.size.x, scale.x));
@@ -147,13 +168,14 @@ void expectGrownFromDesign(const std::array<wxWindow*, N>& controls, const Contr
 // Where the text's pixels fall when drawn at (0, 0): the text's box is not
 // enough, since on Windows an auto-sized text is one pixel larger than its
 // lines and lines of the designed layout are closer together than that.
-inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in)
+// `zoom` draws it as the screen does at that many pixels a pixel.
+inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in, int zoom = 1)
 {
     wxMemoryDC dc;
     dc.SetFont(font);
     // A memory DC draws at the system's DPI; under Wine a window of another
     // DPI draws larger. Draw at the size the window measures.
-    const int there = dc.GetTextExtent(text).x, here = in->GetTextExtent(text).x;
+    const int there = dc.GetTextExtent(text).x, here = zoom * in->GetTextExtent(text).x;
     if (there > 0 && there != here) {
         font = font.Scaled(static_cast<float>(here) / there);
         dc.SetFont(font);
@@ -167,34 +189,101 @@ inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in)
     dc.SetTextForeground(*wxBLACK);
     dc.DrawText(text, pad, pad);
     dc.SelectObject(wxNullBitmap);
-    const wxImage image = bitmap.ConvertToImage();
-    // Half dark or more counts: the faint fringe that smoothing adds is seen
-    // by nobody when it touches a neighbour's border.
-    auto dark = [&image](int x, int y) {
-        return std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 128;
-    };
-    int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            if (dark(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return wxRect();
-    return wxRect(left - pad, top - pad, right - left + 1, bottom - top + 1);
+    wxRect ink = inkIn(bitmap.ConvertToImage(), wxRect(bitmap.GetSize()));
+    if (!ink.IsEmpty())
+        ink.Offset(-pad, -pad);
+    return ink;
 }
 
-// Where a static text's text starts in its box: at its corner, or centred
-// in a fixed box.
+// Where a frame's caption puts its pixels at `zoom` screen pixels a pixel.
+// GTK draws a caption with its label's own layout and the screen's font
+// options, which a memory DC does not share: it hints the bold face
+// otherwise, and at GDK_SCALE=2 lays the text out at twice the size rather
+// than drawing the one-pixel layout twice as large. So on GTK the label's
+// layout itself is drawn, in the label's colour on the window's
+// `background`: an edge pixel half covered is half dark in black on white
+// but lighter between a theme's grey and off-white. Windows draws a
+// caption as a picture does.
+inline wxRect inkOfCaption(wxStaticBox* box, int zoom, const wxColour& background)
+{
+#ifdef __WXGTK__
+    auto* frame = static_cast<GtkWidget*>(box->GetHandle());
+    GtkWidget* label = GTK_IS_FRAME(frame) ? gtk_frame_get_label_widget(GTK_FRAME(frame)) : nullptr;
+    if (label && GTK_IS_LABEL(label)) {
+        PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(label));
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, nullptr, &logical);
+        const int pad = logical.height; // room for what falls outside the line
+        const wxSize size((logical.width + 2 * pad) * zoom, (logical.height + 2 * pad) * zoom);
+        // A surface like the window's own carries the screen's font options.
+        cairo_surface_t* drawn = gdk_window_create_similar_surface(
+            gtk_widget_get_window(label), CAIRO_CONTENT_COLOR, size.x / zoom, size.y / zoom);
+        cairo_t* cr = cairo_create(drawn);
+        cairo_set_source_rgb(cr, background.Red() / 255.0, background.Green() / 255.0, background.Blue() / 255.0);
+        cairo_paint(cr);
+        GdkRGBA colour;
+        GtkStyleContext* style = gtk_widget_get_style_context(label);
+        gtk_style_context_get_color(style, gtk_style_context_get_state(style), &colour);
+        gdk_cairo_set_source_rgba(cr, &colour);
+        cairo_move_to(cr, pad, pad);
+        pango_cairo_show_layout(cr, layout);
+        cairo_destroy(cr);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+        cairo_surface_set_device_scale(surface, zoom, zoom);
+        cr = cairo_create(surface);
+        cairo_set_source_surface(cr, drawn, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(drawn);
+        cairo_surface_flush(surface);
+        wxImage picture(size);
+        const unsigned char* row = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < size.y; ++y, row += stride)
+            for (int x = 0; x < size.x; ++x) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, row + 4 * x, 4);
+                picture.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+            }
+        cairo_surface_destroy(surface);
+        wxRect ink = inkIn(picture, wxRect(size));
+                if (!ink.IsEmpty())
+            ink.Offset(-pad * zoom, -pad * zoom);
+        return ink;
+    }
+#else
+    (void)background;
+#endif
+    return inkOfText(box->GetLabel(), box->GetFont(), box, zoom);
+}
+
+// The rows of the window that a frame's caption is drawn in, from the
+// frame's top: a line of text, and on GTK as far down as its label and the
+// ink it may draw below its line reach.
+inline wxRect captionBand(wxStaticBox* box)
+{
+    const wxRect r = box->GetRect();
+    int height = box->GetTextExtent(box->GetLabel()).y + 1;
+#ifdef __WXGTK__
+    auto* frame = static_cast<GtkWidget*>(box->GetHandle());
+    GtkWidget* label = GTK_IS_FRAME(frame) ? gtk_frame_get_label_widget(GTK_FRAME(frame)) : nullptr;
+    int top = 0;
+    if (label && GTK_IS_LABEL(label) && gtk_widget_translate_coordinates(label, frame, 0, 0, nullptr, &top)) {
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(label)), &ink, &logical);
+        const int below = std::max(0, ink.y + ink.height - (logical.y + logical.height));
+        height = std::max(height, top + gtk_widget_get_allocated_height(label) + below + 1);
+    }
+#endif
+    return wxRect(r.x, r.y, r.width, height);
+}
+
+// Where a static text's text starts in its box: at its corner or past the
+// room given before it, or centred in a fixed box.
 inline wxPoint textOffset(wxWindow* text)
 {
     if (!text->HasFlag(wxST_NO_AUTORESIZE))
-        return wxPoint(0, 0);
+        return textInset(text);
     const wxSize extent = text->GetTextExtent(text->GetLabel());
     const wxSize box = text->GetSize();
 #ifdef __WXMSW__
@@ -215,7 +304,7 @@ inline wxRect screenRect(wxWindow* w)
         wxRect ink = inkOfText(label, w->GetFont(), w);
         EXPECT_TRUE(label.empty() || !ink.IsEmpty()) << w->GetName() << " shows nothing";
         if (!w->HasFlag(wxST_NO_AUTORESIZE)) {
-            ink.Offset(w->GetPosition());
+            ink.Offset(w->GetPosition() + textOffset(w));
             return ink;
         }
         // Centred in a fixed box: the text itself must fit the box.
@@ -237,7 +326,9 @@ inline wxRect screenRect(wxWindow* w)
 
 // Every static text's ink, drawn unclipped in its font, lies inside the box
 // that the text has on screen: a text clipped by its own box shows
-// crossing nothing else.
+// crossing nothing else. A text that sizes itself also gets the room it
+// measures, which the toolkit lays its text out in (Windows wraps a text
+// in a narrower box).
 template <size_t N>
 void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
 {
@@ -247,17 +338,58 @@ void expectTextsHoldTheirInk(const std::array<wxWindow*, N>& made)
             continue;
         const wxRect ink = inkOfText(text->GetLabel(), text->GetFont(), text);
         const wxSize box = text->GetSize();
-        wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
-        if (text->GetFont().GetStyle() == wxFONTSTYLE_ITALIC && placed.x == -1) {
-            // A leaning first letter may reach a pixel left of where the
-            // text starts; room there would move the text.
-            placed.x = 0;
-            placed.width -= 1;
+        if (!text->HasFlag(wxST_NO_AUTORESIZE)) {
+            const wxSize extent = text->GetTextExtent(text->GetLabel());
+            EXPECT_TRUE(box.x >= extent.x && box.y >= extent.y)
+                << text->GetName() << " \"" << text->GetLabel() << "\" measures " << extent.x << "x" << extent.y
+                << " in a box of " << box.x << "x" << box.y;
         }
+        const wxRect placed(ink.GetPosition() + textOffset(text), ink.GetSize());
         EXPECT_TRUE(wxRect(box).Contains(placed))
             << text->GetName() << " \"" << text->GetLabel() << "\" draws " << placed.x << ".." << placed.GetRight()
             << " across, " << placed.y << ".." << placed.GetBottom() << " down, in a box of " << box.x << "x"
             << box.y;
+    }
+}
+
+// Every button's label, drawn unclipped in its font and centred, lies
+// inside the button's border; every frame's caption shows on screen as
+// many rows and columns of ink as it has drawn unclipped, read from the
+// top of the frame down by a line of it.
+template <size_t N>
+void expectLabelsWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
+{
+    const wxRect client(dlg->GetClientSize());
+    const wxImage shot = grab(dlg, client);
+    // Screen pixels per window pixel: 2 with GDK_SCALE=2.
+    const int f = shot.GetWidth() / client.width;
+    for (wxWindow* w : made) {
+        const wxString label = w->GetLabel();
+        if (label.empty() || !(dynamic_cast<wxButton*>(w) || dynamic_cast<wxStaticBox*>(w)))
+            continue;
+        const wxSize extent = w->GetTextExtent(label);
+        const wxRect r = w->GetRect();
+        if (dynamic_cast<wxButton*>(w)) {
+            const wxRect ink = inkOfText(label, w->GetFont(), w);
+            wxRect face(r.GetSize());
+            face.Deflate(2);
+            const wxRect placed(ink.GetPosition() + (r.GetSize() - extent) / 2, ink.GetSize());
+            EXPECT_TRUE(face.Contains(placed)) << w->GetName() << " \"" << label << "\" draws " << placed.x << ".."
+                                               << placed.GetRight() << " across, " << placed.y << ".."
+                                               << placed.GetBottom() << " down, on a face of " << face.width << "x"
+                                               << face.height;
+            continue;
+        }
+        const wxRect band = captionBand(static_cast<wxStaticBox*>(w)).Intersect(client);
+        const wxColour background(shot.GetRed(band.x * f, band.y * f), shot.GetGreen(band.x * f, band.y * f),
+                                  shot.GetBlue(band.x * f, band.y * f));
+        const wxRect ink = inkOfCaption(static_cast<wxStaticBox*>(w), f, background);
+        const wxRect seen = inkIn(shot, wxRect(band.x * f, band.y * f, band.width * f, band.height * f));
+        // Across, where the screen places a letter may round a window pixel
+        // the other way.
+        EXPECT_TRUE(seen.width >= ink.width - (2 * f - 1) && seen.height >= ink.height)
+            << "the caption \"" << label << "\" shows " << seen.width << "x" << seen.height << " screen pixels of ink of "
+            << ink.width << "x" << ink.height;
     }
 }
 

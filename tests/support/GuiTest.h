@@ -7,7 +7,6 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
-#include <wx/window.h>
 
 #include <deque>
 #include <filesystem>
@@ -131,17 +130,4 @@ inline void flushEvents()
         wxTheApp->ProcessIdle();
         wxYield();
     }
-}
-
-// As if `window` had moved to a monitor of 1.5 times its DPI: the toolkit
-// gives every control its font for that DPI, then tells the window.
-inline void simulateDpiChange(wxWindow* window)
-{
-    for (wxWindow* w : window->GetChildren())
-        w->SetFont(w->GetFont().Scaled(1.5f));
-    const wxSize dpi = window->GetDPI();
-    wxDPIChangedEvent event(dpi, dpi * 3 / 2);
-    event.SetEventObject(window);
-    window->ProcessWindowEvent(event);
-    flushEvents();
 }

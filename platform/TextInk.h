@@ -1,0 +1,29 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace platform {
+
+// A text as `window` measures it in its font: its extent, and whether its
+// ink may fall outside that box (past its right end, before its start,
+// above or below its line). Told without drawing where the toolkit can;
+// elsewhere the ink may always leave it.
+struct TextMeasure {
+    wxSize extent;
+    bool inkMayLeave;
+};
+TextMeasure measureText(const wxWindow* window, const wxString& text);
+
+// The box that an auto-sized static text needs to show `ink` (where its
+// pixels fall, from where its text starts; empty for none) and its
+// measured `extent`, with its text starting at `place` on its window: a
+// text clips what falls outside its box, and ink above or left of the
+// text's start needs room there without moving the text. Sets what the
+// control needs to draw its text that far into the box; the caller gives
+// it the box.
+wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, const wxRect& ink);
+
+} // namespace platform

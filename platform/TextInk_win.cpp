@@ -1,0 +1,48 @@
+#include "platform/TextInk.h"
+
+#include <algorithm>
+#include <windows.h>
+#include <wx/window.h>
+
+namespace platform {
+
+TextMeasure measureText(const wxWindow* window, const wxString& text)
+{
+    // GDI under Wine draws some faces' letters (the small bitmaps of its
+    // Tahoma, a stand-in for a missing face) wider than it measures them,
+    // a pixel here and there along a line, and its metrics do not say so:
+    // only drawing tells.
+    return {window->GetTextExtent(text), true};
+}
+
+wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, const wxRect& ink)
+{
+    wxSize size = extent;
+    int left = 0;
+    if (!ink.IsEmpty()) {
+        size.IncTo(wxSize(ink.GetRight() + 1, ink.GetBottom() + 1));
+        left = std::max(0, -ink.x);
+    }
+    // A static text draws from its box's left edge, with no padding to ask
+    // for; centred, it draws in the middle of its box. So a text with ink
+    // left of its start is centred in a box with as much room either side
+    // of its extent, which holds the ink past its end too. (Marks over
+    // capitals stay within GDI's line.) Set on the control itself: the
+    // text is still one the program aligns left.
+    auto* hwnd = static_cast<HWND>(text->GetHandle());
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    const LONG own = text->HasFlag(wxALIGN_CENTRE_HORIZONTAL) ? SS_CENTER
+                     : text->HasFlag(wxALIGN_RIGHT)             ? SS_RIGHT
+                                                                 : SS_LEFT;
+    const LONG wanted = (style & ~SS_TYPEMASK) | (left ? SS_CENTER : own);
+    if (wanted != style) {
+        SetWindowLongW(hwnd, GWL_STYLE, wanted);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    if (!left)
+        return wxRect(place, size);
+    const int side = std::max(left, size.x - extent.x);
+    return wxRect(place.x - side, place.y, extent.x + 2 * side, size.y);
+}
+
+} // namespace platform
