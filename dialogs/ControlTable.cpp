@@ -5,8 +5,8 @@
 #include "platform/TextInk.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <wx/arrstr.h>
@@ -173,8 +173,13 @@ void holdInk(const std::vector<wxWindow*>& controls)
     for (size_t i = 0; i < texts.size(); ++i) {
         wxStaticText* text = texts[i].window;
         const wxPoint place = text->GetPosition() + textInset(text);
-        const wxRect box =
-            platform::textBox(text, place, texts[i].extent, drawnAt[i] == SIZE_MAX ? wxRect() : inks[drawnAt[i]]);
+        wxSize size = texts[i].extent, before;
+        if (drawnAt[i] != SIZE_MAX && !inks[drawnAt[i]].IsEmpty()) {
+            const wxRect& ink = inks[drawnAt[i]];
+            size.IncTo(wxSize(ink.GetRight() + 1, ink.GetBottom() + 1));
+            before = wxSize(std::max(0, -ink.x), std::max(0, -ink.y));
+        }
+        const wxRect box = platform::textBox(text, place, texts[i].extent, size, before);
         if (box.GetPosition() != place || textInset(text) != wxPoint())
             text->SetClientObject(new TextInset(place - box.GetPosition()));
         if (box != text->GetRect())
@@ -251,7 +256,7 @@ void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale&
 {
     // Any room before a text goes; holdInk gives it again as needed.
     if (textInset(control) != wxPoint()) {
-        platform::textBox(control, scale.apply(spec.pos), control->GetSize(), wxRect());
+        platform::textBox(control, scale.apply(spec.pos), control->GetSize(), control->GetSize(), wxSize());
         control->SetClientObject(new TextInset(wxPoint()));
     }
     // A -1 takes the size that the control's font, perhaps new, needs.

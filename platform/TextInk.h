@@ -17,13 +17,12 @@ struct TextMeasure {
 };
 TextMeasure measureText(const wxWindow* window, const wxString& text);
 
-// The box that an auto-sized static text needs to show `ink` (where its
-// pixels fall, from where its text starts; empty for none) and its
-// measured `extent`, with its text starting at `place` on its window: a
-// text clips what falls outside its box, and ink above or left of the
-// text's start needs room there without moving the text. Sets what the
-// control needs to draw its text that far into the box; the caller gives
-// it the box.
-wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, const wxRect& ink);
+// The box that an auto-sized static text needs, with its text starting at
+// `place` on its window: a text clips what falls outside its box. `size`
+// holds its measured `extent` and any ink past its end or below its line;
+// `before` is the room its ink needs left of and above where its text
+// starts, given without moving the text. Sets what the control needs to
+// draw its text that far into the box; the caller gives it the box.
+wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, wxSize size, wxSize before);
 
 } // namespace platform

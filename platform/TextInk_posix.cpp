@@ -1,6 +1,5 @@
 #include "platform/TextInk.h"
 
-#include <algorithm>
 #include <string>
 #include <gtk/gtk.h>
 #include <wx/fontutil.h>
@@ -24,15 +23,9 @@ TextMeasure measureText(const wxWindow* window, const wxString& text)
     return {wxSize(logical.width, logical.height), leaves};
 }
 
-wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, const wxRect& ink)
+wxRect textBox(wxWindow* text, wxPoint place, wxSize, wxSize size, wxSize before)
 {
-    wxSize size = extent;
-    int left = 0, top = 0;
-    if (!ink.IsEmpty()) {
-        size.IncTo(wxSize(ink.GetRight() + 1, ink.GetBottom() + 1));
-        left = std::max(0, -ink.x);
-        top = std::max(0, -ink.y);
-    }
+    const int left = before.x, top = before.y;
     // GTK clips a label to its allocation: the room goes in as the label's
     // own padding, which its text is drawn after. A provider of its own, as
     // no two texts need the same.

@@ -15,14 +15,9 @@ TextMeasure measureText(const wxWindow* window, const wxString& text)
     return {window->GetTextExtent(text), true};
 }
 
-wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, const wxRect& ink)
+wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, wxSize size, wxSize before)
 {
-    wxSize size = extent;
-    int left = 0;
-    if (!ink.IsEmpty()) {
-        size.IncTo(wxSize(ink.GetRight() + 1, ink.GetBottom() + 1));
-        left = std::max(0, -ink.x);
-    }
+    const int left = before.x;
     // A static text draws from its box's left edge, with no padding to ask
     // for; centred, it draws in the middle of its box. So a text with ink
     // left of its start is centred in a box with as much room either side
