@@ -113,21 +113,20 @@ button:focus {
 GtkCssProvider* lookProvider = nullptr;
 double lookScale = 0;
 
-void useAliases()
+void useFaces(PangoFontMap* map, bool designFace)
 {
-    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(fontAliases), FcFalse);
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    if (PANGO_IS_FC_FONT_MAP(map))
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
-}
-
-void useTahoma()
-{
+    // Waits for the font map's own start of fontconfig to finish: asked
+    // first, fontconfig would start again here.
+    if (!PANGO_IS_FC_FONT_MAP(map))
+        return;
+    pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(map));
     FcConfig* config = FcConfigGetCurrent();
-    for (const char* file : tahomaFiles)
-        if (::access(file, R_OK) == 0)
-            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
-    useAliases();
+    if (designFace)
+        for (const char* file : tahomaFiles)
+            if (::access(file, R_OK) == 0)
+                FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(fontAliases), FcFalse);
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
 }
 
 } // namespace
@@ -149,11 +148,14 @@ void keepCaptionsWhole(wxWindow*)
 
 void useCompactLook(bool designFace)
 {
-    designFace ? useTahoma() : useAliases();
+    // The font map starts fontconfig in a thread of its own, which reads
+    // the system's fonts while GTK loads its theme here.
+    PangoFontMap* map = pango_cairo_font_map_get_default();
     lookProvider = gtk_css_provider_new();
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(lookProvider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     useLookScale(1.0);
+    useFaces(map, designFace);
 }
 
 void useLookScale(double scale)
