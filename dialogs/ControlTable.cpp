@@ -14,7 +14,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -89,49 +88,21 @@ struct MeasuredText {
     wxSize extent;
 };
 
-// Where each text's ink falls, drawn from (0, 0) in its window's font at the
-// size the window draws it. Each text is drawn in a band of its own of one
-// picture, and the picture is read once.
+// Where each text's ink falls, drawn from (0, 0) as its window draws it.
 std::vector<wxRect> inkOfTexts(const std::vector<MeasuredText>& texts)
 {
-    struct Band {
-        int top;
-        int pad; // room for what falls outside the extent
-    };
-    std::vector<Band> bands;
-    int width = 1, height = 0;
+    std::vector<platform::TextToDraw> drawn;
     for (const MeasuredText& text : texts) {
         // Wine's Tahoma reaches a pixel past its measure here and there along
         // a line, five and more along a long one: a line's height each side.
-        const int pad = text.extent.y;
-        bands.push_back({height, pad});
-        width = std::max(width, text.extent.x + 2 * pad);
-        height += text.extent.y + 2 * pad;
+        drawn.push_back({text.window, text.label, text.extent, text.extent.y});
     }
-    if (bands.empty())
-        return {};
-    wxBitmap picture(width, height, 24);
-    wxMemoryDC dc(picture);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetTextForeground(*wxBLACK);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        // A memory DC draws a font at the system's DPI; wxMSW draws a window
-        // of another DPI larger or smaller. Draw at the window's size.
-        wxFont font = texts[i].window->GetFont();
-        dc.SetFont(font);
-        const int measured = dc.GetTextExtent(texts[i].label).x;
-        if (measured > 0 && measured != texts[i].extent.x)
-            dc.SetFont(font.Scaled(static_cast<float>(texts[i].extent.x) / measured));
-        dc.DrawText(texts[i].label, bands[i].pad, bands[i].top + bands[i].pad);
-    }
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = picture.ConvertToImage();
+    const std::vector<wxImage> pictures = platform::drawTexts(drawn);
     std::vector<wxRect> inks;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        wxRect ink = inkIn(image, wxRect(0, bands[i].top, width, texts[i].extent.y + 2 * bands[i].pad));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        wxRect ink = inkIn(pictures[i], wxRect(pictures[i].GetSize()));
         if (!ink.IsEmpty())
-            ink.Offset(-bands[i].pad, -bands[i].top - bands[i].pad);
+            ink.Offset(-drawn[i].pad, -drawn[i].pad);
         inks.push_back(ink);
     }
     return inks;

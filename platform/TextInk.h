@@ -1,6 +1,8 @@
 #pragma once
 
+#include <vector>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -16,6 +18,17 @@ struct TextMeasure {
     bool inkMayLeave;
 };
 TextMeasure measureText(const wxWindow* window, const wxString& text);
+
+// Texts drawn in black on white as their windows draw them, each in a
+// picture of its own: its text starts at (pad, pad), with that much room
+// on every side of its measured extent.
+struct TextToDraw {
+    const wxWindow* window;
+    wxString text;
+    wxSize extent;
+    int pad;
+};
+std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts);
 
 // The box that an auto-sized static text needs, with its text starting at
 // `place` on its window: a text clips what falls outside its box. `size`

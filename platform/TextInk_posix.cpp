@@ -1,26 +1,99 @@
 #include "platform/TextInk.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 #include <wx/fontutil.h>
 #include <wx/window.h>
 
 namespace platform {
 
-TextMeasure measureText(const wxWindow* window, const wxString& text)
+namespace {
+
+// A text laid out as its window lays it out: in the window's own Pango
+// context, so with the screen's font options, and in its font.
+PangoLayout* layoutOf(PangoContext* context, const wxWindow* window, const wxString& text)
 {
-    // Laid out as the window measures its texts, once for both answers;
-    // Pango knows each glyph's ink from its outline.
-    PangoLayout* layout = pango_layout_new(gtk_widget_get_pango_context(window->GetHandle()));
-    pango_layout_set_font_description(layout, window->GetFont().GetNativeFontInfo()->description);
+    PangoLayout* layout = pango_layout_new(context);
+    const wxFont font = window->GetFont();
+    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
     const wxScopedCharBuffer utf8 = text.utf8_str();
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+    if (font.GetUnderlined() || font.GetStrikethrough()) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        if (font.GetUnderlined())
+            pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (font.GetStrikethrough())
+            pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+    return layout;
+}
+
+} // namespace
+
+TextMeasure measureText(const wxWindow* window, const wxString& text)
+{
+    // Laid out once for both answers; Pango knows each glyph's ink from its
+    // outline.
+    PangoLayout* layout = layoutOf(gtk_widget_get_pango_context(window->GetHandle()), window, text);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     g_object_unref(layout);
     const bool leaves = ink.width > 0 && (ink.x < logical.x || ink.x + ink.width > logical.x + logical.width ||
                                           ink.y < logical.y || ink.y + ink.height > logical.y + logical.height);
     return {wxSize(logical.width, logical.height), leaves};
+}
+
+std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts)
+{
+    // Drawn with cairo straight from a layout: a wx memory DC lays each text
+    // out twice. In a context of the picture's own, as a memory DC draws:
+    // the window's context, with the screen's font options, leaves the last
+    // faint column of some slanted texts lighter than GTK draws it.
+    std::vector<wxImage> pictures;
+    PangoContext* context = nullptr;
+    for (const TextToDraw& text : texts) {
+        const int width = text.extent.x + 2 * text.pad, height = text.extent.y + 2 * text.pad;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, text.pad, text.pad);
+        if (!context)
+            context = pango_cairo_create_context(cr);
+        // At the screen's resolution, which the text scale sets.
+        const double resolution =
+            pango_cairo_context_get_resolution(gtk_widget_get_pango_context(text.window->GetHandle()));
+        if (resolution != pango_cairo_context_get_resolution(context))
+            pango_cairo_context_set_resolution(context, resolution);
+        PangoLayout* layout = layoutOf(context, text.window, text.text);
+        pango_cairo_show_layout(cr, layout);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        wxImage picture(width, height, false);
+        const unsigned char* row = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        unsigned char* rgb = picture.GetData();
+        for (int y = 0; y < height; ++y, row += stride) {
+            const auto* pixel = reinterpret_cast<const uint32_t*>(row);
+            for (int x = 0; x < width; ++x, rgb += 3) {
+                rgb[0] = static_cast<unsigned char>(pixel[x] >> 16);
+                rgb[1] = static_cast<unsigned char>(pixel[x] >> 8);
+                rgb[2] = static_cast<unsigned char>(pixel[x]);
+            }
+        }
+        cairo_surface_destroy(surface);
+        pictures.push_back(std::move(picture));
+    }
+    if (context)
+        g_object_unref(context);
+    return pictures;
 }
 
 wxRect textBox(wxWindow* text, wxPoint place, wxSize, wxSize size, wxSize before)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <windows.h>
+#include <wx/dcmemory.h>
 #include <wx/window.h>
 
 namespace platform {
@@ -13,6 +14,42 @@ TextMeasure measureText(const wxWindow* window, const wxString& text)
     // a pixel here and there along a line, and its metrics do not say so:
     // only drawing tells.
     return {window->GetTextExtent(text), true};
+}
+
+std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts)
+{
+    // Every text is drawn, so all go in one picture, each in a band of its
+    // own, and the picture is read back once.
+    std::vector<int> tops;
+    int width = 1, height = 0;
+    for (const TextToDraw& text : texts) {
+        tops.push_back(height);
+        width = std::max(width, text.extent.x + 2 * text.pad);
+        height += text.extent.y + 2 * text.pad;
+    }
+    if (texts.empty())
+        return {};
+    wxBitmap picture(width, height, 24);
+    wxMemoryDC dc(picture);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetTextForeground(*wxBLACK);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        // A memory DC draws a font at the system's DPI; a window of another
+        // DPI draws it larger or smaller. Draw at the window's size.
+        const wxFont font = texts[i].window->GetFont();
+        dc.SetFont(font);
+        const int measured = dc.GetTextExtent(texts[i].text).x;
+        if (measured > 0 && measured != texts[i].extent.x)
+            dc.SetFont(font.Scaled(static_cast<float>(texts[i].extent.x) / measured));
+        dc.DrawText(texts[i].text, texts[i].pad, tops[i] + texts[i].pad);
+    }
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = picture.ConvertToImage();
+    std::vector<wxImage> pictures;
+    for (size_t i = 0; i < texts.size(); ++i)
+        pictures.push_back(image.GetSubImage(wxRect(0, tops[i], width, texts[i].extent.y + 2 * texts[i].pad)));
+    return pictures;
 }
 
 wxRect textBox(wxWindow* text, wxPoint place, wxSize extent, wxSize size, wxSize before)
