@@ -12,8 +12,8 @@ namespace platform {
 
 namespace {
 
-// A text laid out as its window lays it out: in the window's own Pango
-// context, so with the screen's font options, and in its font.
+// A text laid out in `context` in its window's font, underlined or struck
+// through as the window draws it.
 PangoLayout* layoutOf(PangoContext* context, const wxWindow* window, const wxString& text)
 {
     PangoLayout* layout = pango_layout_new(context);
@@ -37,8 +37,8 @@ PangoLayout* layoutOf(PangoContext* context, const wxWindow* window, const wxStr
 
 TextMeasure measureText(const wxWindow* window, const wxString& text)
 {
-    // Laid out once for both answers; Pango knows each glyph's ink from its
-    // outline.
+    // Laid out once for both answers, in the window's own context as the
+    // window lays it out; Pango knows each glyph's ink from its outline.
     PangoLayout* layout = layoutOf(gtk_widget_get_pango_context(window->GetHandle()), window, text);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
@@ -50,10 +50,11 @@ TextMeasure measureText(const wxWindow* window, const wxString& text)
 
 std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts)
 {
-    // Drawn with cairo straight from a layout: a wx memory DC lays each text
-    // out twice. In a context of the picture's own, as a memory DC draws:
-    // the window's context, with the screen's font options, leaves the last
-    // faint column of some slanted texts lighter than GTK draws it.
+    // Drawn with cairo straight from a layout, where a wx memory DC lays
+    // each text out twice more. In a context of the picture's own, as a
+    // memory DC draws, at the screen's resolution: drawn in the window's
+    // context, the last faint column of some slanted texts comes out
+    // lighter than GTK puts it on screen.
     std::vector<wxImage> pictures;
     PangoContext* context = nullptr;
     for (const TextToDraw& text : texts) {
@@ -66,7 +67,7 @@ std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts)
         cairo_move_to(cr, text.pad, text.pad);
         if (!context)
             context = pango_cairo_create_context(cr);
-        // At the screen's resolution, which the text scale sets.
+        // The text scale sets the screen's resolution.
         const double resolution =
             pango_cairo_context_get_resolution(gtk_widget_get_pango_context(text.window->GetHandle()));
         if (resolution != pango_cairo_context_get_resolution(context))
