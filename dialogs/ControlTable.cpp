@@ -81,22 +81,9 @@ wxRect inkIn(const wxImage& picture, const wxRect& area)
 
 namespace {
 
-// A text as its window measures it: measuring lays it out anew each time.
-struct MeasuredText {
-    wxStaticText* window;
-    wxString label;
-    wxSize extent;
-};
-
 // Where each text's ink falls, drawn from (0, 0) as its window draws it.
-std::vector<wxRect> inkOfTexts(const std::vector<MeasuredText>& texts)
+std::vector<wxRect> inkOfTexts(const std::vector<platform::TextToDraw>& drawn)
 {
-    std::vector<platform::TextToDraw> drawn;
-    for (const MeasuredText& text : texts) {
-        // Wine's Tahoma reaches a pixel past its measure here and there along
-        // a line, five and more along a long one: a line's height each side.
-        drawn.push_back({text.window, text.label, text.extent, text.extent.y});
-    }
     const std::vector<wxImage> pictures = platform::drawTexts(drawn);
     std::vector<wxRect> inks;
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -127,30 +114,36 @@ void holdInk(const std::vector<wxWindow*>& controls)
     // Only the texts that may draw outside their extent are drawn. The
     // extent is the text's own, not the size the toolkit worked out: wxGTK
     // works that out before the control's own font takes effect.
-    std::vector<MeasuredText> texts, drawn;
-    std::vector<size_t> drawnAt; // each text's place among those drawn
+    struct Measured {
+        wxStaticText* window;
+        wxSize extent;
+        size_t drawnAt; // its place among the texts drawn, if it is drawn
+    };
+    std::vector<Measured> texts;
+    std::vector<platform::TextToDraw> drawn;
     for (wxWindow* control : controls) {
         auto* text = dynamic_cast<wxStaticText*>(control);
         if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
             continue;
         const wxString label = text->GetLabel();
         const platform::TextMeasure measured = platform::measureText(text, label);
-        drawnAt.push_back(measured.inkMayLeave ? drawn.size() : SIZE_MAX);
-        texts.push_back({text, label, measured.extent});
+        texts.push_back({text, measured.extent, measured.inkMayLeave ? drawn.size() : SIZE_MAX});
+        // Wine's Tahoma reaches a pixel past its measure here and there along
+        // a line, five and more along a long one: a line's height each side.
         if (measured.inkMayLeave)
-            drawn.push_back(texts.back());
+            drawn.push_back({text, label, measured.extent, measured.extent.y});
     }
     const std::vector<wxRect> inks = inkOfTexts(drawn);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        wxStaticText* text = texts[i].window;
+    for (const Measured& measured : texts) {
+        wxStaticText* text = measured.window;
         const wxPoint place = text->GetPosition() + textInset(text);
-        wxSize size = texts[i].extent, before;
-        if (drawnAt[i] != SIZE_MAX && !inks[drawnAt[i]].IsEmpty()) {
-            const wxRect& ink = inks[drawnAt[i]];
+        wxSize size = measured.extent, before;
+        if (measured.drawnAt != SIZE_MAX && !inks[measured.drawnAt].IsEmpty()) {
+            const wxRect& ink = inks[measured.drawnAt];
             size.IncTo(wxSize(ink.GetRight() + 1, ink.GetBottom() + 1));
             before = wxSize(std::max(0, -ink.x), std::max(0, -ink.y));
         }
-        const wxRect box = platform::textBox(text, place, texts[i].extent, size, before);
+        const wxRect box = platform::textBox(text, place, measured.extent, size, before);
         if (box.GetPosition() != place || textInset(text) != wxPoint())
             text->SetClientObject(new TextInset(place - box.GetPosition()));
         if (box != text->GetRect())
