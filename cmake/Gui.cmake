@@ -29,7 +29,9 @@ target_link_libraries(quillion_gui PUBLIC quillion_config ${wxWidgets_LIBRARIES}
 if(NOT WIN32)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0 fontconfig pangoft2)
-  target_link_libraries(quillion_gui PRIVATE PkgConfig::GTK3)
+  # Texts are drawn ahead in a thread of their own.
+  find_package(Threads REQUIRED)
+  target_link_libraries(quillion_gui PRIVATE PkgConfig::GTK3 Threads::Threads)
 endif()
 
 if(WIN32)

@@ -156,6 +156,18 @@ void holdInk(wxWindow* control)
     holdInk(std::vector<wxWindow*>{control});
 }
 
+void drawTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count)
+{
+    std::vector<platform::TextAhead> texts;
+    for (size_t i = 0; i < count; ++i) {
+        const ControlSpec& spec = table[i];
+        const wxString label = controlLabel(spec);
+        if (spec.kind == Kind::StaticText && !(spec.style & wxST_NO_AUTORESIZE) && !label.empty())
+            texts.push_back({spec.font.font(), label});
+    }
+    platform::drawTextsAhead(window, texts);
+}
+
 wxString controlLabel(const ControlSpec& spec)
 {
     const wxString english = wxString::FromAscii(spec.label.text);

@@ -108,6 +108,10 @@ wxRect inkIn(const wxImage& picture, const wxRect& area);
 void holdInk(const std::vector<wxWindow*>& controls);
 void holdInk(wxWindow* control);
 
+// Starts drawing the auto-sized texts of `table` before their controls
+// exist, for the holdInk that follows.
+void drawTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count);
+
 // Where a static text's text starts in its box: at its top left corner,
 // unless holdInk gave the box room above or left of it.
 wxPoint textInset(const wxWindow* control);
@@ -149,6 +153,7 @@ template <size_t N>
 void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec (&table)[N],
                     std::array<wxWindow*, N>& controls)
 {
+    drawTextsAhead(window, table, N);
     const LayoutScale scale = measureLayoutScale(window);
     platform::useLookScale(std::min(scale.x, scale.y));
     window->Move(8, 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/string.h>
@@ -29,6 +30,16 @@ struct TextToDraw {
     int pad;
 };
 std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts);
+
+// Texts that a window about to be built will show, in their fonts: where
+// the toolkit can, they are drawn in a thread of their own while the
+// window's controls are made, and the next drawTexts takes what it asks
+// for from them. `window` is on the screen they will show on.
+struct TextAhead {
+    wxFont font;
+    wxString text;
+};
+void drawTextsAhead(const wxWindow* window, const std::vector<TextAhead>& texts);
 
 // The box that an auto-sized static text needs, with its text starting at
 // `place` on its window: a text clips what falls outside its box. `size`

@@ -1,7 +1,9 @@
 #include "platform/TextInk.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <gtk/gtk.h>
 #include <pango/pangocairo.h>
@@ -12,25 +14,163 @@ namespace platform {
 
 namespace {
 
+// How a text's window draws it: what Pango needs of the window's font.
+struct TextStyle {
+    PangoFontDescription* font;
+    bool underlined;
+    bool struck;
+};
+
+TextStyle styleOf(const wxFont& font)
+{
+    return {font.GetNativeFontInfo()->description, font.GetUnderlined(), font.GetStrikethrough()};
+}
+
 // A text laid out in `context` in its window's font, underlined or struck
 // through as the window draws it.
-PangoLayout* layoutOf(PangoContext* context, const wxWindow* window, const wxString& text)
+PangoLayout* layoutOf(PangoContext* context, const TextStyle& style, const char* utf8, int length)
 {
     PangoLayout* layout = pango_layout_new(context);
-    const wxFont font = window->GetFont();
-    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
-    if (font.GetUnderlined() || font.GetStrikethrough()) {
+    pango_layout_set_font_description(layout, style.font);
+    pango_layout_set_text(layout, utf8, length);
+    if (style.underlined || style.struck) {
         PangoAttrList* attributes = pango_attr_list_new();
-        if (font.GetUnderlined())
+        if (style.underlined)
             pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (font.GetStrikethrough())
+        if (style.struck)
             pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }
     return layout;
+}
+
+PangoLayout* layoutOf(PangoContext* context, const wxWindow* window, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return layoutOf(context, styleOf(window->GetFont()), utf8.data(), static_cast<int>(utf8.length()));
+}
+
+double resolutionOf(const wxWindow* window)
+{
+    // The text scale sets the screen's resolution.
+    return pango_cairo_context_get_resolution(gtk_widget_get_pango_context(window->GetHandle()));
+}
+
+// A picture of a text, black on white, its text starting at (pad, pad).
+// `context` is made on first use, for the pictures of one thread: in a
+// context of the picture's own, as a memory DC draws, at the screen's
+// resolution. Drawn in the window's context, the last faint column of
+// some slanted texts comes out lighter than GTK puts it on screen.
+wxImage pictureOf(PangoContext*& context, const TextStyle& style, const char* utf8, int length, double resolution,
+                  wxSize size, int pad)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, pad, pad);
+    if (!context)
+        context = pango_cairo_create_context(cr);
+    if (resolution != pango_cairo_context_get_resolution(context))
+        pango_cairo_context_set_resolution(context, resolution);
+    PangoLayout* layout = layoutOf(context, style, utf8, length);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    wxImage picture(size.x, size.y, false);
+    const unsigned char* row = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* rgb = picture.GetData();
+    for (int y = 0; y < size.y; ++y, row += stride) {
+        const auto* pixel = reinterpret_cast<const uint32_t*>(row);
+        for (int x = 0; x < size.x; ++x, rgb += 3) {
+            rgb[0] = static_cast<unsigned char>(pixel[x] >> 16);
+            rgb[1] = static_cast<unsigned char>(pixel[x] >> 8);
+            rgb[2] = static_cast<unsigned char>(pixel[x]);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return picture;
+}
+
+// Texts drawn ahead in a thread of their own, each with a line's height of
+// room on every side of its extent. Pango, cairo and fontconfig draw in
+// any thread that has a context of its own; the thread gets its own font
+// map. Only GTK stays on the main thread: what the thread needs of the
+// windows is read before it starts.
+struct DrawnAhead {
+    std::string font; // the font description, as text
+    std::string text;
+    TextStyle style;
+    double resolution;
+    int pad = 0;
+    wxImage picture;
+};
+
+struct Ahead {
+    std::vector<DrawnAhead> texts;
+    std::thread drawer;
+
+    ~Ahead()
+    {
+        if (drawer.joinable())
+            drawer.join();
+        for (DrawnAhead& text : texts)
+            pango_font_description_free(text.style.font);
+    }
+};
+
+std::unique_ptr<Ahead> ahead;
+
+void drawAhead(std::vector<DrawnAhead>& texts)
+{
+    PangoContext* context = nullptr;
+    for (DrawnAhead& text : texts) {
+        const int length = static_cast<int>(text.text.size());
+        if (!context) {
+            // Any context of the thread's own will do to measure in.
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+            cairo_t* cr = cairo_create(surface);
+            context = pango_cairo_create_context(cr);
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+        pango_cairo_context_set_resolution(context, text.resolution);
+        PangoLayout* layout = layoutOf(context, text.style, text.text.data(), length);
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, nullptr, &logical);
+        g_object_unref(layout);
+        text.pad = logical.height;
+        text.picture = pictureOf(context, text.style, text.text.data(), length, text.resolution,
+                                 wxSize(logical.width + 2 * text.pad, logical.height + 2 * text.pad), text.pad);
+    }
+    if (context)
+        g_object_unref(context);
+}
+
+// The picture that `text` asks for, cut from one drawn ahead; null if none
+// was, or if the one drawn ahead has less room around its text.
+const DrawnAhead* drawnAhead(const TextToDraw& text, const std::string& utf8)
+{
+    if (!ahead)
+        return nullptr;
+    if (ahead->drawer.joinable())
+        ahead->drawer.join();
+    const TextStyle style = styleOf(text.window->GetFont());
+    char* font = pango_font_description_to_string(style.font);
+    const double resolution = resolutionOf(text.window);
+    const DrawnAhead* found = nullptr;
+    for (const DrawnAhead& drawn : ahead->texts)
+        if (drawn.text == utf8 && drawn.font == font && drawn.resolution == resolution &&
+            drawn.style.underlined == style.underlined && drawn.style.struck == style.struck &&
+            drawn.pad >= text.pad && drawn.picture.GetWidth() - 2 * drawn.pad >= text.extent.x &&
+            drawn.picture.GetHeight() - 2 * drawn.pad >= text.extent.y)
+            found = &drawn;
+    g_free(font);
+    return found;
 }
 
 } // namespace
@@ -48,52 +188,47 @@ TextMeasure measureText(const wxWindow* window, const wxString& text)
     return {wxSize(logical.width, logical.height), leaves};
 }
 
+void drawTextsAhead(const wxWindow* window, const std::vector<TextAhead>& texts)
+{
+    ahead.reset();
+    if (texts.empty())
+        return;
+    ahead = std::make_unique<Ahead>();
+    const double resolution = resolutionOf(window);
+    for (const TextAhead& text : texts) {
+        DrawnAhead drawn;
+        drawn.style = styleOf(text.font);
+        char* font = pango_font_description_to_string(drawn.style.font);
+        drawn.font = font;
+        g_free(font);
+        drawn.style.font = pango_font_description_copy(drawn.style.font);
+        drawn.text = text.text.utf8_str();
+        drawn.resolution = resolution;
+        ahead->texts.push_back(std::move(drawn));
+    }
+    ahead->drawer = std::thread(drawAhead, std::ref(ahead->texts));
+}
+
 std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts)
 {
     // Drawn with cairo straight from a layout, where a wx memory DC lays
-    // each text out twice more. In a context of the picture's own, as a
-    // memory DC draws, at the screen's resolution: drawn in the window's
-    // context, the last faint column of some slanted texts comes out
-    // lighter than GTK puts it on screen.
+    // each text out twice more.
     std::vector<wxImage> pictures;
     PangoContext* context = nullptr;
     for (const TextToDraw& text : texts) {
-        const int width = text.extent.x + 2 * text.pad, height = text.extent.y + 2 * text.pad;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_move_to(cr, text.pad, text.pad);
-        if (!context)
-            context = pango_cairo_create_context(cr);
-        // The text scale sets the screen's resolution.
-        const double resolution =
-            pango_cairo_context_get_resolution(gtk_widget_get_pango_context(text.window->GetHandle()));
-        if (resolution != pango_cairo_context_get_resolution(context))
-            pango_cairo_context_set_resolution(context, resolution);
-        PangoLayout* layout = layoutOf(context, text.window, text.text);
-        pango_cairo_show_layout(cr, layout);
-        g_object_unref(layout);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        wxImage picture(width, height, false);
-        const unsigned char* row = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        unsigned char* rgb = picture.GetData();
-        for (int y = 0; y < height; ++y, row += stride) {
-            const auto* pixel = reinterpret_cast<const uint32_t*>(row);
-            for (int x = 0; x < width; ++x, rgb += 3) {
-                rgb[0] = static_cast<unsigned char>(pixel[x] >> 16);
-                rgb[1] = static_cast<unsigned char>(pixel[x] >> 8);
-                rgb[2] = static_cast<unsigned char>(pixel[x]);
-            }
+        const std::string utf8(text.text.utf8_str());
+        const wxSize size(text.extent.x + 2 * text.pad, text.extent.y + 2 * text.pad);
+        if (const DrawnAhead* drawn = drawnAhead(text, utf8)) {
+            const int shift = text.pad - drawn->pad;
+            pictures.push_back(drawn->picture.Size(size, wxPoint(shift, shift), 255, 255, 255));
+            continue;
         }
-        cairo_surface_destroy(surface);
-        pictures.push_back(std::move(picture));
+        pictures.push_back(pictureOf(context, styleOf(text.window->GetFont()), utf8.data(),
+                                     static_cast<int>(utf8.size()), resolutionOf(text.window), size, text.pad));
     }
     if (context)
         g_object_unref(context);
+    ahead.reset();
     return pictures;
 }
 

@@ -16,6 +16,12 @@ TextMeasure measureText(const wxWindow* window, const wxString& text)
     return {window->GetTextExtent(text), true};
 }
 
+void drawTextsAhead(const wxWindow*, const std::vector<TextAhead>&)
+{
+    // A memory DC draws on the main thread only; drawTexts draws them all
+    // in one picture when asked.
+}
+
 std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts)
 {
     // Every text is drawn, so all go in one picture, each in a band of its
