@@ -1,5 +1,9 @@
 #include "platform/Accessibility.h"
 
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 #include <gtk/gtk.h>
 #include <wx/event.h>
 #include <wx/window.h>
@@ -42,22 +46,93 @@ gboolean nameByTitle(GSignalInvocationHint*, guint, const GValue* params, gpoint
     return TRUE; // stay for the next box
 }
 
+// Making the accessible objects of a window's controls and relating them
+// cost as much as a tenth of the time the program takes to show its main
+// window; without a screen reader nobody asks for them. So a control's
+// setup waits until GTK first makes the accessible object of any control
+// it concerns, and runs before that object is handed out. GTK makes every
+// widget's object through its class's get_accessible, and gives no other
+// hook: the class of each widget that has a setup waiting gets one that
+// runs it.
+struct Setup {
+    std::function<void()> run;
+    bool done = false; // or given up, with a widget it concerns gone
+};
+
+std::unordered_map<GtkWidget*, std::vector<std::shared_ptr<Setup>>> waiting;
+std::unordered_map<GType, AtkObject* (*)(GtkWidget*)> classAccessible;
+
+AtkObject* accessibleSetUp(GtkWidget* widget)
+{
+    GType type = G_TYPE_FROM_INSTANCE(widget);
+    while (!classAccessible.count(type))
+        type = g_type_parent(type);
+    AtkObject* object = classAccessible[type](widget);
+    const auto found = waiting.find(widget);
+    if (found != waiting.end()) {
+        const std::vector<std::shared_ptr<Setup>> setups = std::move(found->second);
+        waiting.erase(found);
+        for (const std::shared_ptr<Setup>& setup : setups) {
+            if (!setup->done) {
+                setup->done = true;
+                setup->run();
+            }
+        }
+    }
+    return object;
+}
+
+void forgetWidget(GtkWidget* widget, gpointer)
+{
+    const auto found = waiting.find(widget);
+    if (found == waiting.end())
+        return;
+    for (const std::shared_ptr<Setup>& setup : found->second)
+        setup->done = true;
+    waiting.erase(found);
+}
+
+// Runs `run` when GTK first makes the accessible object of any of
+// `widgets`, which none has yet.
+void whenAccessible(const std::vector<GtkWidget*>& widgets, std::function<void()> run)
+{
+    auto setup = std::make_shared<Setup>();
+    setup->run = std::move(run);
+    for (GtkWidget* widget : widgets) {
+        // A class made after its parent's got the hook has it already.
+        GtkWidgetClass* widgetClass = GTK_WIDGET_GET_CLASS(widget);
+        if (widgetClass->get_accessible != accessibleSetUp) {
+            classAccessible[G_TYPE_FROM_INSTANCE(widget)] = widgetClass->get_accessible;
+            widgetClass->get_accessible = accessibleSetUp;
+        }
+        std::vector<std::shared_ptr<Setup>>& setups = waiting[widget];
+        if (setups.empty())
+            g_signal_connect(widget, "destroy", G_CALLBACK(forgetWidget), nullptr);
+        setups.push_back(setup);
+    }
+}
+
 } // namespace
 
 void setAccessibleName(wxWindow* control, const wxString& name, const std::vector<wxWindow*>& labels)
 {
-    AtkObject* object = accessibleOf(control);
-    atk_object_set_name(object, name.utf8_str());
-    AtkRelationSet* relations = atk_object_ref_relation_set(object);
-    while (AtkRelation* guessed = atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY))
-        atk_relation_set_remove(relations, guessed);
-    g_object_unref(relations);
-    // With relations of its own, GTK adds no guessed label to either side.
-    for (wxWindow* label : labels) {
-        AtkObject* labelObject = accessibleOf(label);
-        atk_object_add_relationship(object, ATK_RELATION_LABELLED_BY, labelObject);
-        atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, object);
-    }
+    std::vector<GtkWidget*> concerned{control->GetHandle()};
+    for (wxWindow* label : labels)
+        concerned.push_back(label->GetHandle());
+    whenAccessible(concerned, [control, name, labels] {
+        AtkObject* object = accessibleOf(control);
+        atk_object_set_name(object, name.utf8_str());
+        AtkRelationSet* relations = atk_object_ref_relation_set(object);
+        while (AtkRelation* guessed = atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY))
+            atk_relation_set_remove(relations, guessed);
+        g_object_unref(relations);
+        // With relations of its own, GTK adds no guessed label to either side.
+        for (wxWindow* label : labels) {
+            AtkObject* labelObject = accessibleOf(label);
+            atk_object_add_relationship(object, ATK_RELATION_LABELLED_BY, labelObject);
+            atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, object);
+        }
+    });
 }
 
 void dropGuessedLabels(wxWindow* window)
@@ -78,38 +153,54 @@ void dropGuessedLabels(wxWindow* window)
 
 void presentAsDialog(wxWindow* dialog, const wxString& description, const std::vector<wxWindow*>& readingOrder)
 {
-    // wxGTK builds a dialog on a plain GtkWindow, which GTK reports as a frame.
-    AtkObject* object = accessibleOf(dialog);
-    atk_object_set_role(object, ATK_ROLE_DIALOG);
-    // A screen reader reads out every text of a dialog that is related to
-    // nothing when the dialog opens. The text in a group box's edge labels
-    // that box, but GTK does not say so.
+    std::vector<GtkWidget*> concerned{dialog->GetHandle()};
+    std::vector<wxWindow*> framed; // group boxes, whose caption labels them
     for (wxWindow* child : dialog->GetChildren()) {
         GtkLabel* label = labelOf(child);
         if (label && GTK_WIDGET(label) != child->GetHandle()) {
-            AtkObject* labelObject = gtk_widget_get_accessible(GTK_WIDGET(label));
-            atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, accessibleOf(child));
-            atk_object_add_relationship(accessibleOf(child), ATK_RELATION_LABELLED_BY, labelObject);
+            framed.push_back(child);
+            concerned.push_back(child->GetHandle());
+            concerned.push_back(GTK_WIDGET(label));
         }
     }
-    if (description.empty())
-        return;
-    atk_object_set_description(object, description.utf8_str());
-    // Relate each text to the description it is part of, so that it is not
-    // read twice, and each to the next as the text reads on.
-    AtkObject* previous = nullptr;
     for (wxWindow* piece : readingOrder) {
-        for (AtkObject* text : accessiblesShowing(piece)) {
-            atk_object_add_relationship(text, ATK_RELATION_DESCRIPTION_FOR, object);
-            atk_object_add_relationship(object, ATK_RELATION_DESCRIBED_BY, text);
-        }
-        AtkObject* current = accessibleOf(piece);
-        if (previous) {
-            atk_object_add_relationship(previous, ATK_RELATION_FLOWS_TO, current);
-            atk_object_add_relationship(current, ATK_RELATION_FLOWS_FROM, previous);
-        }
-        previous = current;
+        concerned.push_back(piece->GetHandle());
+        GtkLabel* label = labelOf(piece);
+        if (label && GTK_WIDGET(label) != piece->GetHandle())
+            concerned.push_back(GTK_WIDGET(label));
     }
+    whenAccessible(concerned, [dialog, framed, description, readingOrder] {
+        // wxGTK builds a dialog on a plain GtkWindow, which GTK reports as
+        // a frame.
+        AtkObject* object = accessibleOf(dialog);
+        atk_object_set_role(object, ATK_ROLE_DIALOG);
+        // A screen reader reads out every text of a dialog that is related
+        // to nothing when the dialog opens. The text in a group box's edge
+        // labels that box, but GTK does not say so.
+        for (wxWindow* frame : framed) {
+            AtkObject* labelObject = gtk_widget_get_accessible(GTK_WIDGET(labelOf(frame)));
+            atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, accessibleOf(frame));
+            atk_object_add_relationship(accessibleOf(frame), ATK_RELATION_LABELLED_BY, labelObject);
+        }
+        if (description.empty())
+            return;
+        atk_object_set_description(object, description.utf8_str());
+        // Relate each text to the description it is part of, so that it is
+        // not read twice, and each to the next as the text reads on.
+        AtkObject* previous = nullptr;
+        for (wxWindow* piece : readingOrder) {
+            for (AtkObject* text : accessiblesShowing(piece)) {
+                atk_object_add_relationship(text, ATK_RELATION_DESCRIPTION_FOR, object);
+                atk_object_add_relationship(object, ATK_RELATION_DESCRIBED_BY, text);
+            }
+            AtkObject* current = accessibleOf(piece);
+            if (previous) {
+                atk_object_add_relationship(previous, ATK_RELATION_FLOWS_TO, current);
+                atk_object_add_relationship(current, ATK_RELATION_FLOWS_FROM, previous);
+            }
+            previous = current;
+        }
+    });
 }
 
 void nameMessageBoxesByCaption()
