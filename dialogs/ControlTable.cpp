@@ -119,19 +119,25 @@ void holdInk(const std::vector<wxWindow*>& controls)
         wxSize extent;
         size_t drawnAt; // its place among the texts drawn, if it is drawn
     };
-    std::vector<Measured> texts;
-    std::vector<platform::TextToDraw> drawn;
+    std::vector<wxStaticText*> windows;
+    std::vector<platform::TextToMeasure> asked;
     for (wxWindow* control : controls) {
         auto* text = dynamic_cast<wxStaticText*>(control);
         if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
             continue;
-        const wxString label = text->GetLabel();
-        const platform::TextMeasure measured = platform::measureText(text, label);
-        texts.push_back({text, measured.extent, measured.inkMayLeave ? drawn.size() : SIZE_MAX});
+        windows.push_back(text);
+        asked.push_back({text, text->GetLabel()});
+    }
+    const std::vector<platform::TextMeasure> measures = platform::measureTexts(asked);
+    std::vector<Measured> texts;
+    std::vector<platform::TextToDraw> drawn;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const platform::TextMeasure& measured = measures[i];
+        texts.push_back({windows[i], measured.extent, measured.inkMayLeave ? drawn.size() : SIZE_MAX});
         // Wine's Tahoma reaches a pixel past its measure here and there along
         // a line, five and more along a long one: a line's height each side.
         if (measured.inkMayLeave)
-            drawn.push_back({text, label, measured.extent, measured.extent.y});
+            drawn.push_back({windows[i], asked[i].text, measured.extent, measured.extent.y});
     }
     const std::vector<wxRect> inks = inkOfTexts(drawn);
     for (const Measured& measured : texts) {

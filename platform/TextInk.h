@@ -13,12 +13,17 @@ namespace platform {
 // A text as `window` measures it in its font: its extent, and whether its
 // ink may fall outside that box (past its right end, before its start,
 // above or below its line). Told without drawing where the toolkit can;
-// elsewhere the ink may always leave it.
+// elsewhere the ink may always leave it. Texts measured together are on
+// windows of one top-level window.
 struct TextMeasure {
     wxSize extent;
     bool inkMayLeave;
 };
-TextMeasure measureText(const wxWindow* window, const wxString& text);
+struct TextToMeasure {
+    const wxWindow* window;
+    wxString text;
+};
+std::vector<TextMeasure> measureTexts(const std::vector<TextToMeasure>& texts);
 
 // Texts drawn in black on white as their windows draw them, each in a
 // picture of its own: its text starts at (pad, pad), with that much room

@@ -175,17 +175,21 @@ const DrawnAhead* drawnAhead(const TextToDraw& text, const std::string& utf8)
 
 } // namespace
 
-TextMeasure measureText(const wxWindow* window, const wxString& text)
+std::vector<TextMeasure> measureTexts(const std::vector<TextToMeasure>& texts)
 {
-    // Laid out once for both answers, in the window's own context as the
-    // window lays it out; Pango knows each glyph's ink from its outline.
-    PangoLayout* layout = layoutOf(gtk_widget_get_pango_context(window->GetHandle()), window, text);
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
-    g_object_unref(layout);
-    const bool leaves = ink.width > 0 && (ink.x < logical.x || ink.x + ink.width > logical.x + logical.width ||
-                                          ink.y < logical.y || ink.y + ink.height > logical.y + logical.height);
-    return {wxSize(logical.width, logical.height), leaves};
+    // Each laid out once for both answers, in its window's own context as
+    // the window lays it out; Pango knows each glyph's ink from its outline.
+    std::vector<TextMeasure> measures;
+    for (const TextToMeasure& text : texts) {
+        PangoLayout* layout = layoutOf(gtk_widget_get_pango_context(text.window->GetHandle()), text.window, text.text);
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        g_object_unref(layout);
+        const bool leaves = ink.width > 0 && (ink.x < logical.x || ink.x + ink.width > logical.x + logical.width ||
+                                              ink.y < logical.y || ink.y + ink.height > logical.y + logical.height);
+        measures.push_back({wxSize(logical.width, logical.height), leaves});
+    }
+    return measures;
 }
 
 void drawTextsAhead(const wxWindow* window, const std::vector<TextAhead>& texts)

@@ -2,18 +2,33 @@
 
 #include <algorithm>
 #include <windows.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 namespace platform {
 
-TextMeasure measureText(const wxWindow* window, const wxString& text)
+std::vector<TextMeasure> measureTexts(const std::vector<TextToMeasure>& texts)
 {
     // GDI under Wine draws some faces' letters (the small bitmaps of its
     // Tahoma, a stand-in for a missing face) wider than it measures them,
     // a pixel here and there along a line, and its metrics do not say so:
     // only drawing tells.
-    return {window->GetTextExtent(text), true};
+    std::vector<TextMeasure> measures;
+    if (texts.empty())
+        return measures;
+    // Through one DC of the top-level window: a window measures each text
+    // through a DC of its own, and Wine's server makes and drops each one.
+    // Child windows have their top-level window's DPI.
+    wxClientDC dc(wxGetTopLevelParent(const_cast<wxWindow*>(texts.front().window)));
+    for (const TextToMeasure& text : texts) {
+        const wxFont font = text.window->GetFont();
+        wxSize extent;
+        dc.GetTextExtent(text.text, &extent.x, &extent.y, nullptr, nullptr, &font);
+        measures.push_back({extent, true});
+    }
+    return measures;
 }
 
 void drawTextsAhead(const wxWindow*, const std::vector<TextAhead>&)
