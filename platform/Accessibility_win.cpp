@@ -107,10 +107,23 @@ void markFocusedCheckBoxes(wxWindow* window)
 {
     // Windows draws a check box's focus rectangle around its label, and
     // ours have none: draw a ring over the box's edge instead. The window
-    // cannot draw it around the box, since the group boxes cover it.
-    for (wxWindow* child : window->GetChildren())
-        if (dynamic_cast<wxCheckBox*>(child))
-            SetWindowSubclass(static_cast<HWND>(child->GetHWND()), ringWhileFocused, 1, 0);
+    // cannot draw it around the box, since the group boxes cover it. Each
+    // box takes the ring when it first takes the focus: subclassing a
+    // window costs a round trip to Wine's server, at every start for every
+    // box.
+    for (wxWindow* child : window->GetChildren()) {
+        if (!dynamic_cast<wxCheckBox*>(child))
+            continue;
+        child->Bind(wxEVT_SET_FOCUS, [child, ringed = false](wxFocusEvent& event) mutable {
+            if (!ringed) {
+                auto* hwnd = static_cast<HWND>(child->GetHWND());
+                SetWindowSubclass(hwnd, ringWhileFocused, 1, 0);
+                InvalidateRect(hwnd, nullptr, TRUE);
+                ringed = true;
+            }
+            event.Skip();
+        });
+    }
 }
 
 } // namespace platform
