@@ -126,7 +126,7 @@ void holdInk(const std::vector<wxWindow*>& controls)
         if (!text || text->HasFlag(wxST_NO_AUTORESIZE) || text->GetLabel().empty())
             continue;
         windows.push_back(text);
-        asked.push_back({text, text->GetLabel()});
+        asked.push_back({text, text->GetLabel(), text->GetFont()});
     }
     const std::vector<platform::TextMeasure> measures = platform::measureTexts(asked);
     std::vector<Measured> texts;
@@ -162,16 +162,43 @@ void holdInk(wxWindow* control)
     holdInk(std::vector<wxWindow*>{control});
 }
 
+namespace {
+
+// A static text that sizes itself to its label, as holdInk sizes it.
+bool sizesToText(const ControlSpec& spec, const wxString& label)
+{
+    return spec.kind == Kind::StaticText && !(spec.style & wxST_NO_AUTORESIZE) && !label.empty();
+}
+
+} // namespace
+
 void drawTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count)
 {
     std::vector<platform::TextAhead> texts;
     for (size_t i = 0; i < count; ++i) {
-        const ControlSpec& spec = table[i];
-        const wxString label = controlLabel(spec);
-        if (spec.kind == Kind::StaticText && !(spec.style & wxST_NO_AUTORESIZE) && !label.empty())
-            texts.push_back({spec.font.font(), label});
+        const wxString label = controlLabel(table[i]);
+        if (sizesToText(table[i], label))
+            texts.push_back({table[i].font.font(), label});
     }
     platform::drawTextsAhead(window, texts);
+}
+
+std::vector<wxSize> textExtents(const wxWindow* window, const ControlSpec* table, size_t count)
+{
+    std::vector<platform::TextToMeasure> texts;
+    std::vector<size_t> at;
+    for (size_t i = 0; i < count; ++i) {
+        const wxString label = controlLabel(table[i]);
+        if (sizesToText(table[i], label)) {
+            texts.push_back({window, label, table[i].font.font()});
+            at.push_back(i);
+        }
+    }
+    const std::vector<platform::TextMeasure> measures = platform::measureTexts(texts);
+    std::vector<wxSize> extents(count, wxDefaultSize);
+    for (size_t k = 0; k < at.size(); ++k)
+        extents[at[k]] = measures[k].extent;
+    return extents;
 }
 
 wxString controlLabel(const ControlSpec& spec)
@@ -196,7 +223,7 @@ Control* made(const wxFont& font, Arguments&&... arguments)
 
 } // namespace
 
-wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale)
+wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale, wxSize textExtent)
 {
     const wxString label = controlLabel(spec);
     const wxString name = wxString::FromAscii(spec.name);
@@ -206,8 +233,21 @@ wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutS
     switch (spec.kind) {
     case Kind::CheckBox:
         return made<wxCheckBox>(font, parent, spec.id, label, pos, size, spec.style, wxDefaultValidator, name);
-    case Kind::StaticText:
-        return made<wxStaticText>(font, parent, spec.id, label, pos, size, spec.style, name);
+    case Kind::StaticText: {
+        if (textExtent == wxDefaultSize)
+            return made<wxStaticText>(font, parent, spec.id, label, pos, size, spec.style, name);
+        // Made at its measured size, and kept from sizing itself meanwhile:
+        // a text measures itself as it takes its label and again as it takes
+        // its font or size, which costs more than the rest of making it (a
+        // DC each time on Wine, the wrapping label's layouts on GTK). Its
+        // size stays its text's to choose from then on.
+        const wxSize given(size.x < 0 ? textExtent.x : size.x, size.y < 0 ? textExtent.y : size.y);
+        wxWindow* text =
+            made<wxStaticText>(font, parent, spec.id, label, pos, given, spec.style | wxST_NO_AUTORESIZE, name);
+        text->SetWindowStyleFlag(spec.style);
+        text->SetMinSize(size);
+        return text;
+    }
     case Kind::StaticLine:
         return made<wxStaticLine>(font, parent, spec.id, pos, size, spec.style, name);
     case Kind::StaticBox:

@@ -89,8 +89,10 @@ size_t firstInDesignFont(const ControlSpec (&table)[N])
 wxString controlLabel(const ControlSpec& spec);
 
 // Creates the control as a child of `parent` at its place under `scale`
-// and gives it its font.
-wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale);
+// and gives it its font. A static text whose size the design leaves to its
+// text is made `textExtent` large where given: its text, measured.
+wxWindow* createControl(wxWindow* parent, const ControlSpec& spec, const LayoutScale& scale,
+                        wxSize textExtent = wxDefaultSize);
 
 // A text's ink in `area` of a picture of it, drawn black on white: the
 // pixels at least half dark. The faint fringe that smoothing adds is seen by
@@ -111,6 +113,10 @@ void holdInk(wxWindow* control);
 // Starts drawing the auto-sized texts of `table` before their controls
 // exist, for the holdInk that follows.
 void drawTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count);
+
+// The extents of the auto-sized texts of `table` in their fonts, measured
+// on `window` before they exist; wxDefaultSize for the other controls.
+std::vector<wxSize> textExtents(const wxWindow* window, const ControlSpec* table, size_t count);
 
 // Where a static text's text starts in its box: at its top left corner,
 // unless holdInk gave the box room above or left of it.
@@ -157,8 +163,9 @@ void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec
     const LayoutScale scale = measureLayoutScale(window);
     platform::useLookScale(std::min(scale.x, scale.y));
     window->Move(8, 8);
+    const std::vector<wxSize> extents = textExtents(window, table, N);
     for (size_t i = 0; i < N; ++i)
-        controls[i] = createControl(window, table[i], scale);
+        controls[i] = createControl(window, table[i], scale, extents[i]);
     holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
     growToFit(window, designClientSize, table, controls.data(), N, scale);
     platform::keepCaptionsWhole(window);

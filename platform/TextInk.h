@@ -10,7 +10,7 @@ class wxWindow;
 
 namespace platform {
 
-// A text as `window` measures it in its font: its extent, and whether its
+// A text as `window` measures it in `font`: its extent, and whether its
 // ink may fall outside that box (past its right end, before its start,
 // above or below its line). Told without drawing where the toolkit can;
 // elsewhere the ink may always leave it. Texts measured together are on
@@ -22,6 +22,7 @@ struct TextMeasure {
 struct TextToMeasure {
     const wxWindow* window;
     wxString text;
+    wxFont font;
 };
 std::vector<TextMeasure> measureTexts(const std::vector<TextToMeasure>& texts);
 

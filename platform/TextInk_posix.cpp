@@ -45,16 +45,18 @@ PangoLayout* layoutOf(PangoContext* context, const TextStyle& style, const char*
     return layout;
 }
 
-PangoLayout* layoutOf(PangoContext* context, const wxWindow* window, const wxString& text)
+// The context that texts on `window` are measured in: that of its top-level
+// window, whose resolution and font options its children share. A context
+// of each window's own would look up its style and load each font anew.
+PangoContext* contextOf(const wxWindow* window)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return layoutOf(context, styleOf(window->GetFont()), utf8.data(), static_cast<int>(utf8.length()));
+    return gtk_widget_get_pango_context(wxGetTopLevelParent(const_cast<wxWindow*>(window))->GetHandle());
 }
 
 double resolutionOf(const wxWindow* window)
 {
     // The text scale sets the screen's resolution.
-    return pango_cairo_context_get_resolution(gtk_widget_get_pango_context(window->GetHandle()));
+    return pango_cairo_context_get_resolution(contextOf(window));
 }
 
 // A picture of a text, black on white, its text starting at (pad, pad).
@@ -177,11 +179,15 @@ const DrawnAhead* drawnAhead(const TextToDraw& text, const std::string& utf8)
 
 std::vector<TextMeasure> measureTexts(const std::vector<TextToMeasure>& texts)
 {
-    // Each laid out once for both answers, in its window's own context as
-    // the window lays it out; Pango knows each glyph's ink from its outline.
+    // Each laid out once for both answers; Pango knows each glyph's ink
+    // from its outline.
     std::vector<TextMeasure> measures;
+    if (texts.empty())
+        return measures;
+    PangoContext* context = contextOf(texts.front().window);
     for (const TextToMeasure& text : texts) {
-        PangoLayout* layout = layoutOf(gtk_widget_get_pango_context(text.window->GetHandle()), text.window, text.text);
+        const wxScopedCharBuffer utf8 = text.text.utf8_str();
+        PangoLayout* layout = layoutOf(context, styleOf(text.font), utf8.data(), static_cast<int>(utf8.length()));
         PangoRectangle ink, logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         g_object_unref(layout);

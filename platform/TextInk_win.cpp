@@ -23,9 +23,8 @@ std::vector<TextMeasure> measureTexts(const std::vector<TextToMeasure>& texts)
     // Child windows have their top-level window's DPI.
     wxClientDC dc(wxGetTopLevelParent(const_cast<wxWindow*>(texts.front().window)));
     for (const TextToMeasure& text : texts) {
-        const wxFont font = text.window->GetFont();
         wxSize extent;
-        dc.GetTextExtent(text.text, &extent.x, &extent.y, nullptr, nullptr, &font);
+        dc.GetTextExtent(text.text, &extent.x, &extent.y, nullptr, nullptr, &text.font);
         measures.push_back({extent, true});
     }
     return measures;

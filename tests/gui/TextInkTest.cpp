@@ -41,7 +41,7 @@ TEST(TextInk, TextsDrawnAheadComeOutAsWhenDrawnOnRequest)
     for (const InkCase& c : cases) {
         auto* text = new wxStaticText(frame.get(), wxID_ANY, c.text);
         text->SetFont(c.font);
-        const wxSize extent = platform::measureTexts({{text, c.text}}).front().extent;
+        const wxSize extent = platform::measureTexts({{text, c.text, c.font}}).front().extent;
         asked.push_back({text, c.text, extent, c.padLines * extent.y});
         if (c.drawnAhead)
             ahead.push_back({c.aheadInFont ? c.font : regular, c.text});
