@@ -162,39 +162,22 @@ void holdInk(wxWindow* control)
     holdInk(std::vector<wxWindow*>{control});
 }
 
-namespace {
-
-// A static text that sizes itself to its label, as holdInk sizes it.
-bool sizesToText(const ControlSpec& spec, const wxString& label)
+std::vector<wxSize> measureTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count)
 {
-    return spec.kind == Kind::StaticText && !(spec.style & wxST_NO_AUTORESIZE) && !label.empty();
-}
-
-} // namespace
-
-void drawTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count)
-{
-    std::vector<platform::TextAhead> texts;
-    for (size_t i = 0; i < count; ++i) {
-        const wxString label = controlLabel(table[i]);
-        if (sizesToText(table[i], label))
-            texts.push_back({table[i].font.font(), label});
-    }
-    platform::drawTextsAhead(window, texts);
-}
-
-std::vector<wxSize> textExtents(const wxWindow* window, const ControlSpec* table, size_t count)
-{
-    std::vector<platform::TextToMeasure> texts;
     std::vector<size_t> at;
+    std::vector<platform::TextToMeasure> measured;
+    std::vector<platform::TextAhead> drawn;
     for (size_t i = 0; i < count; ++i) {
-        const wxString label = controlLabel(table[i]);
-        if (sizesToText(table[i], label)) {
-            texts.push_back({window, label, table[i].font.font()});
-            at.push_back(i);
-        }
+        const ControlSpec& spec = table[i];
+        const wxString label = controlLabel(spec);
+        if (spec.kind != Kind::StaticText || (spec.style & wxST_NO_AUTORESIZE) || label.empty())
+            continue;
+        at.push_back(i);
+        measured.push_back({window, label, spec.font.font()});
+        drawn.push_back({spec.font.font(), label});
     }
-    const std::vector<platform::TextMeasure> measures = platform::measureTexts(texts);
+    platform::drawTextsAhead(window, drawn);
+    const std::vector<platform::TextMeasure> measures = platform::measureTexts(measured);
     std::vector<wxSize> extents(count, wxDefaultSize);
     for (size_t k = 0; k < at.size(); ++k)
         extents[at[k]] = measures[k].extent;

@@ -110,13 +110,10 @@ wxRect inkIn(const wxImage& picture, const wxRect& area);
 void holdInk(const std::vector<wxWindow*>& controls);
 void holdInk(wxWindow* control);
 
-// Starts drawing the auto-sized texts of `table` before their controls
-// exist, for the holdInk that follows.
-void drawTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count);
-
 // The extents of the auto-sized texts of `table` in their fonts, measured
-// on `window` before they exist; wxDefaultSize for the other controls.
-std::vector<wxSize> textExtents(const wxWindow* window, const ControlSpec* table, size_t count);
+// on `window` before their controls exist; wxDefaultSize for the other
+// controls. Starts drawing those texts, for the holdInk that follows.
+std::vector<wxSize> measureTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count);
 
 // Where a static text's text starts in its box: at its top left corner,
 // unless holdInk gave the box room above or left of it.
@@ -159,11 +156,10 @@ template <size_t N>
 void createControls(wxWindow* window, wxSize designClientSize, const ControlSpec (&table)[N],
                     std::array<wxWindow*, N>& controls)
 {
-    drawTextsAhead(window, table, N);
+    const std::vector<wxSize> extents = measureTextsAhead(window, table, N);
     const LayoutScale scale = measureLayoutScale(window);
     platform::useLookScale(std::min(scale.x, scale.y));
     window->Move(8, 8);
-    const std::vector<wxSize> extents = textExtents(window, table, N);
     for (size_t i = 0; i < N; ++i)
         controls[i] = createControl(window, table[i], scale, extents[i]);
     holdInk(std::vector<wxWindow*>(controls.begin(), controls.end()));
