@@ -129,17 +129,14 @@ std::unique_ptr<Ahead> ahead;
 
 void drawAhead(std::vector<DrawnAhead>& texts)
 {
-    PangoContext* context = nullptr;
+    // Any context of the thread's own will do to measure in.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    PangoContext* context = pango_cairo_create_context(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
     for (DrawnAhead& text : texts) {
         const int length = static_cast<int>(text.text.size());
-        if (!context) {
-            // Any context of the thread's own will do to measure in.
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-            cairo_t* cr = cairo_create(surface);
-            context = pango_cairo_create_context(cr);
-            cairo_destroy(cr);
-            cairo_surface_destroy(surface);
-        }
         pango_cairo_context_set_resolution(context, text.resolution);
         PangoLayout* layout = layoutOf(context, text.style, text.text.data(), length);
         PangoRectangle logical;
@@ -149,8 +146,7 @@ void drawAhead(std::vector<DrawnAhead>& texts)
         text.picture = pictureOf(context, text.style, text.text.data(), length, text.resolution,
                                  wxSize(logical.width + 2 * text.pad, logical.height + 2 * text.pad), text.pad);
     }
-    if (context)
-        g_object_unref(context);
+    g_object_unref(context);
 }
 
 // The picture that `text` asks for, cut from one drawn ahead; null if none
