@@ -25,14 +25,20 @@ GtkLabel* labelOf(wxWindow* window)
     return widget && GTK_IS_LABEL(widget) ? GTK_LABEL(widget) : nullptr;
 }
 
+// The label drawn in a group box's edge; null for other controls.
+GtkWidget* captionOf(wxWindow* window)
+{
+    GtkLabel* label = labelOf(window);
+    return label && GTK_WIDGET(label) != window->GetHandle() ? GTK_WIDGET(label) : nullptr;
+}
+
 // What a screen reader meets of a static text or group box: the control
-// itself and, for a group box, the label drawn in its edge.
+// itself and, for a group box, its caption.
 std::vector<AtkObject*> accessiblesShowing(wxWindow* window)
 {
     std::vector<AtkObject*> objects{accessibleOf(window)};
-    GtkLabel* label = labelOf(window);
-    if (label && GTK_WIDGET(label) != window->GetHandle())
-        objects.push_back(gtk_widget_get_accessible(GTK_WIDGET(label)));
+    if (GtkWidget* caption = captionOf(window))
+        objects.push_back(gtk_widget_get_accessible(caption));
     return objects;
 }
 
@@ -156,18 +162,16 @@ void presentAsDialog(wxWindow* dialog, const wxString& description, const std::v
     std::vector<GtkWidget*> concerned{dialog->GetHandle()};
     std::vector<wxWindow*> framed; // group boxes, whose caption labels them
     for (wxWindow* child : dialog->GetChildren()) {
-        GtkLabel* label = labelOf(child);
-        if (label && GTK_WIDGET(label) != child->GetHandle()) {
+        if (GtkWidget* caption = captionOf(child)) {
             framed.push_back(child);
             concerned.push_back(child->GetHandle());
-            concerned.push_back(GTK_WIDGET(label));
+            concerned.push_back(caption);
         }
     }
     for (wxWindow* piece : readingOrder) {
         concerned.push_back(piece->GetHandle());
-        GtkLabel* label = labelOf(piece);
-        if (label && GTK_WIDGET(label) != piece->GetHandle())
-            concerned.push_back(GTK_WIDGET(label));
+        if (GtkWidget* caption = captionOf(piece))
+            concerned.push_back(caption);
     }
     whenAccessible(concerned, [dialog, framed, description, readingOrder] {
         // wxGTK builds a dialog on a plain GtkWindow, which GTK reports as
@@ -178,7 +182,7 @@ void presentAsDialog(wxWindow* dialog, const wxString& description, const std::v
         // to nothing when the dialog opens. The text in a group box's edge
         // labels that box, but GTK does not say so.
         for (wxWindow* frame : framed) {
-            AtkObject* labelObject = gtk_widget_get_accessible(GTK_WIDGET(labelOf(frame)));
+            AtkObject* labelObject = gtk_widget_get_accessible(captionOf(frame));
             atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, accessibleOf(frame));
             atk_object_add_relationship(accessibleOf(frame), ATK_RELATION_LABELLED_BY, labelObject);
         }
