@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <windows.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -49,26 +48,62 @@ std::vector<wxImage> drawTexts(const std::vector<TextToDraw>& texts)
     }
     if (texts.empty())
         return {};
-    wxBitmap picture(width, height, 24);
-    wxMemoryDC dc(picture);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetTextForeground(*wxBLACK);
+    // Drawn as a static control draws its text, not through a wxMemoryDC:
+    // the control's own font through DrawText, on a picture made like its
+    // screen. Under Wine at another DPI a memory DC's letters end short of
+    // what the window shows.
+    auto* first = static_cast<HWND>(texts.front().window->GetHandle());
+    HDC screen = GetDC(first);
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(first, screen);
+    const HGDIOBJ plain = SelectObject(dc, picture);
+    const HGDIOBJ plainFont = GetCurrentObject(dc, OBJ_FONT);
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
     for (size_t i = 0; i < texts.size(); ++i) {
-        // A memory DC draws a font at the system's DPI; a window of another
-        // DPI draws it larger or smaller. Draw at the window's size.
-        const wxFont font = texts[i].window->GetFont();
-        dc.SetFont(font);
-        const int measured = dc.GetTextExtent(texts[i].text).x;
-        if (measured > 0 && measured != texts[i].extent.x)
-            dc.SetFont(font.Scaled(static_cast<float>(texts[i].extent.x) / measured));
-        dc.DrawText(texts[i].text, texts[i].pad, tops[i] + texts[i].pad);
+        const TextToDraw& text = texts[i];
+        auto* hwnd = static_cast<HWND>(text.window->GetHandle());
+        auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+        SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+        UINT format = DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOCLIP;
+        if (GetWindowLongW(hwnd, GWL_STYLE) & SS_NOPREFIX)
+            format |= DT_NOPREFIX;
+        // As wide as the picture: a line as long as its box does not wrap.
+        RECT line{text.pad, tops[i] + text.pad, width, tops[i] + text.pad + text.extent.y};
+        DrawTextW(dc, text.text.wc_str(), -1, &line, format);
     }
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = picture.ConvertToImage();
+    GdiFlush();
     std::vector<wxImage> pictures;
-    for (size_t i = 0; i < texts.size(); ++i)
-        pictures.push_back(image.GetSubImage(wxRect(0, tops[i], width, texts[i].extent.y + 2 * texts[i].pad)));
+    const auto* pixels = static_cast<const unsigned char*>(bits);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int rows = texts[i].extent.y + 2 * texts[i].pad;
+        wxImage image(width, rows, false);
+        unsigned char* rgb = image.GetData();
+        for (int y = 0; y < rows; ++y) {
+            const unsigned char* bgrx = pixels + 4 * static_cast<size_t>(tops[i] + y) * width;
+            for (int x = 0; x < width; ++x, bgrx += 4, rgb += 3) {
+                rgb[0] = bgrx[2];
+                rgb[1] = bgrx[1];
+                rgb[2] = bgrx[0];
+            }
+        }
+        pictures.push_back(image);
+    }
+    SelectObject(dc, plainFont);
+    SelectObject(dc, plain);
+    DeleteObject(picture);
+    DeleteDC(dc);
     return pictures;
 }
 

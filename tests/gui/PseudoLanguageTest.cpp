@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 #include <wx/image.h>
-#include <wx/platinfo.h>
 #include <wx/translation.h>
 
 // Both windows with every label longer, as translations make them: the
@@ -52,11 +51,7 @@ const std::vector<std::vector<const char*>> sentencesOnOneLine = {
 // Each part of such a sentence follows the one before it with the blank
 // between their inks that the English has at this scale, give or take what
 // letters' own edges make of it: never touching, and at most 8 px (at
-// 100 %) wider. (Under Wine at other DPIs the pictures these inks come from
-// stand in for the screen only roughly, so no tighter bound below; nor
-// above: at 144 DPI a memory DC's ink of a long text ends up to 8 % of its
-// width short of where the screen's ends (389 against 421 px), which makes a
-// longer part's blank look wider than it is.)
+// 100 %) wider.
 void expectSentencesReadAsOneLine(helpDlg* help, const LayoutScale& s)
 {
     auto english = [&](const char* name) {
@@ -83,13 +78,9 @@ void expectSentencesReadAsOneLine(helpDlg* help, const LayoutScale& s)
             EXPECT_GE(blank, std::min(designed, 1))
                 << "\"" << before->GetLabel() << "\" and \"" << after->GetLabel() << "\" stand " << blank
                 << " px apart, where the English parts stand " << designed;
-            const bool windowsAtOtherDpi =
-                (wxPlatformInfo::Get().GetOperatingSystemId() & wxOS_WINDOWS) && s.x != 1.0;
-            if (!windowsAtOtherDpi) {
-                EXPECT_LE(blank, designed + leeway)
-                    << "\"" << before->GetLabel() << "\" and \"" << after->GetLabel() << "\" stand " << blank
-                    << " px apart, where the English parts stand " << designed;
-            }
+            EXPECT_LE(blank, designed + leeway)
+                << "\"" << before->GetLabel() << "\" and \"" << after->GetLabel() << "\" stand " << blank
+                << " px apart, where the English parts stand " << designed;
         }
 }
 

@@ -7,6 +7,9 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -169,16 +172,60 @@ void expectGrownFromDesign(const std::array<wxWindow*, N>& controls, const Contr
             }
 }
 
+#ifdef __WXMSW__
+// A text as a control of Windows draws it: the control's own font through
+// DrawText, in `colour` on `background`, unclipped, from (pad, pad). A
+// memory DC stands in for the screen only at the system's DPI: under Wine
+// at another, its letters of a long line end well short of the screen's.
+inline wxImage pictureOfText(const wxWindow* control, const wxString& text, const wxColour& colour,
+                             const wxColour& background, int* pad)
+{
+    auto* hwnd = static_cast<HWND>(control->GetHandle());
+    auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    UINT format = DT_LEFT | DT_EXPANDTABS | DT_NOCLIP;
+    if (dynamic_cast<const wxStaticText*>(control) && (GetWindowLongW(hwnd, GWL_STYLE) & SS_NOPREFIX))
+        format |= DT_NOPREFIX;
+    wxClientDC screen(const_cast<wxWindow*>(control));
+    wxMemoryDC dc(&screen);
+    auto* hdc = static_cast<HDC>(dc.GetHDC());
+    const HGDIOBJ plainFont = SelectObject(hdc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    RECT line{0, 0, 0, 0};
+    DrawTextW(hdc, text.wc_str(), -1, &line, format | DT_CALCRECT);
+    *pad = line.bottom; // room for what falls outside the line
+    wxBitmap picture(line.right + 2 * *pad, line.bottom + 2 * *pad, 24);
+    dc.SelectObject(picture);
+    dc.SetBackground(wxBrush(background));
+    dc.Clear();
+    SetTextColor(hdc, RGB(colour.Red(), colour.Green(), colour.Blue()));
+    SetBkMode(hdc, TRANSPARENT);
+    RECT at{*pad, *pad, *pad + line.right, *pad + line.bottom};
+    DrawTextW(hdc, text.wc_str(), -1, &at, format);
+    SelectObject(hdc, plainFont);
+    dc.SelectObject(wxNullBitmap);
+    return picture.ConvertToImage();
+}
+#endif
+
 // Where the text's pixels fall when drawn at (0, 0): the text's box is not
 // enough, since on Windows an auto-sized text is one pixel larger than its
 // lines and lines of the designed layout are closer together than that.
-// `zoom` draws it as the screen does at that many pixels a pixel.
+// `zoom` draws it as the screen does at that many pixels a pixel. On
+// Windows it is drawn as the control `in` draws, in its own font.
 inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in, int zoom = 1)
 {
+#ifdef __WXMSW__
+    (void)font;
+    (void)zoom; // Windows draws a window pixel as a screen pixel
+    int pad = 0;
+    const wxImage picture = pictureOfText(in, text, *wxBLACK, *wxWHITE, &pad);
+    wxRect ink = inkIn(picture, wxRect(picture.GetSize()));
+    if (!ink.IsEmpty())
+        ink.Offset(-pad, -pad);
+    return ink;
+#else
     wxMemoryDC dc;
     dc.SetFont(font);
-    // A memory DC draws at the system's DPI; under Wine a window of another
-    // DPI draws larger. Draw at the size the window measures.
+    // Drawn at the size the window measures, `zoom` times over.
     const int there = dc.GetTextExtent(text).x, here = zoom * in->GetTextExtent(text).x;
     if (there > 0 && there != here) {
         font = font.Scaled(static_cast<float>(here) / there);
@@ -197,6 +244,7 @@ inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in, i
     if (!ink.IsEmpty())
         ink.Offset(-pad, -pad);
     return ink;
+#endif
 }
 
 #ifdef __WXGTK__
@@ -433,21 +481,15 @@ void expectLabelsWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
 
 // Every auto-sized static text shows on screen, read off the screen in its
 // box, all the ink that it draws unclipped where the program means its text
-// to start: no column or row cut by its box, and on GTK drawn as the
-// label itself draws (its layout, the screen's font options), which the
-// program's own measure must agree with. On GTK the label really starts its
-// text where the program records it (textInset), as its padding puts it.
-// Windows has no such label layout to compare with: a memory DC's picture
-// at another DPI stands in for its screen only roughly, so there the box is
-// checked against that picture by expectTextsHoldTheirInk alone.
+// to start: no column or row cut by its box. The unclipped ink is drawn as
+// the control itself draws, in its colour on the window's background: on
+// GTK its label's layout with the screen's font options, which the
+// program's own measure must agree with; on Windows its font through
+// DrawText. On GTK the label really starts its text where the program
+// records it (textInset), as its padding puts it.
 template <size_t N>
 void expectTextsShowWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
 {
-#ifndef __WXGTK__
-    (void)dlg;
-    (void)made;
-    return;
-#endif
     const wxRect client(dlg->GetClientSize());
     const wxImage shot = grab(dlg, client);
     const int f = shot.GetWidth() / client.width;
@@ -472,12 +514,14 @@ void expectTextsShowWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
         const wxImage drawn = pictureOfLabel(label, f, background, &pad);
         wxRect ink = marksIn(drawn, wxRect(drawn.GetSize()), background);
         ink.Offset(-pad * f, -pad * f);
-        const wxRect seen = marksIn(shot, wxRect(box.x * f, box.y * f, box.width * f, box.height * f), background);
 #else
         const wxPoint start = textInset(text);
-        wxRect ink = inkOfText(text->GetLabel(), text->GetFont(), text, f);
-        const wxRect seen = inkIn(shot, wxRect(box.x * f, box.y * f, box.width * f, box.height * f));
+        int pad = 0;
+        const wxImage drawn = pictureOfText(text, text->GetLabel(), text->GetForegroundColour(), background, &pad);
+        wxRect ink = marksIn(drawn, wxRect(drawn.GetSize()), background);
+        ink.Offset(-pad, -pad);
 #endif
+        const wxRect seen = marksIn(shot, wxRect(box.x * f, box.y * f, box.width * f, box.height * f), background);
         ink.Offset((text->GetPosition() + start) * f);
 
         // What the screen shows there may hold more: a neighbour's accent.
