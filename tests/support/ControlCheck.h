@@ -174,9 +174,10 @@ void expectGrownFromDesign(const std::array<wxWindow*, N>& controls, const Contr
 
 #ifdef __WXMSW__
 // A text as a control of Windows draws it: the control's own font through
-// DrawText, in `colour` on `background`, unclipped, from (pad, pad). A
-// memory DC stands in for the screen only at the system's DPI: under Wine
-// at another, its letters of a long line end well short of the screen's.
+// DrawText, in `colour` on `background`, unclipped, from (pad, pad), in a
+// picture made from the control's DC. wx drawing the window's font into a
+// plain memory DC matched the screen only at 96 DPI: under Wine at 144 a
+// long line's letters ended short of the screen's.
 inline wxImage pictureOfText(const wxWindow* control, const wxString& text, const wxColour& colour,
                              const wxColour& background, int* pad)
 {
