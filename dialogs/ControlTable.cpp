@@ -164,22 +164,6 @@ void holdInk(wxWindow* control)
     holdInk(std::vector<wxWindow*>{control});
 }
 
-std::vector<int> inkEnds(const std::vector<TextOn>& texts)
-{
-    std::vector<platform::TextToMeasure> asked;
-    for (const TextOn& text : texts)
-        asked.push_back({text.window, text.text, text.window->GetFont()});
-    const std::vector<platform::TextMeasure> measures = platform::measureTexts(asked);
-    std::vector<platform::TextToDraw> drawn;
-    for (size_t i = 0; i < texts.size(); ++i)
-        drawn.push_back({texts[i].window, texts[i].text, measures[i].extent, measures[i].extent.y});
-    const std::vector<wxRect> inks = inkOfTexts(drawn);
-    std::vector<int> ends;
-    for (size_t i = 0; i < texts.size(); ++i)
-        ends.push_back(inks[i].IsEmpty() ? measures[i].extent.x : inks[i].GetRight() + 1);
-    return ends;
-}
-
 std::vector<wxSize> measureTextsAhead(const wxWindow* window, const ControlSpec* table, size_t count)
 {
     std::vector<size_t> at;

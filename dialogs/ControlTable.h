@@ -114,14 +114,6 @@ wxRect inkIn(const wxImage& picture, const wxRect& area, int lightest = 127);
 void holdInk(const std::vector<wxWindow*>& controls);
 void holdInk(wxWindow* control);
 
-// Where each text's letters end across, from where its text starts, as its
-// window draws it in its font: its extent where it shows no ink.
-struct TextOn {
-    const wxWindow* window;
-    wxString text;
-};
-std::vector<int> inkEnds(const std::vector<TextOn>& texts);
-
 // The extents of the auto-sized texts of `table` in their fonts, measured
 // on `window` before their controls exist; wxDefaultSize for the other
 // controls. Starts drawing those texts, for the holdInk that follows.

@@ -82,29 +82,14 @@ void growToFit(wxWindow* window, wxSize designClientSize, const ControlSpec* tab
                 item.needed = item.designed;
             else if (!label.empty())
                 item.needed = controls[i]->GetTextExtent(label).x;
-            // A text's box holds its ink, which may reach past its extent.
-            if (label != designed && item.role == growth::Role::Text)
+            // A text's box holds its ink, which may reach past its extent;
+            // the next part of its sentence still goes on from the extent.
+            if (label != designed && item.role == growth::Role::Text) {
+                item.advance = item.needed;
                 item.needed = std::max(item.needed, controls[i]->GetSize().x - textInset(controls[i]).x);
+            }
             if (item.rect.width < 0)
                 item.rect.width = item.designed >= 0 ? item.designed : item.needed;
-        }
-        // A sentence goes on from where a part's letters end, as the
-        // design's does: Wine's fonts at some DPIs measure a long line well
-        // past its letters, so its extent would widen the blank after it.
-        std::vector<size_t> parts;
-        std::vector<TextOn> texts;
-        for (const growth::Item& item : items)
-            if (item.follows >= 0 && items[item.follows].role == growth::Role::Text &&
-                items[item.follows].designed >= 0) {
-                const size_t part = static_cast<size_t>(item.follows);
-                parts.push_back(part);
-                texts.push_back({controls[part], controls[part]->GetLabel()});
-                texts.push_back({controls[part], wxString::FromAscii(table[part].label)});
-            }
-        const std::vector<int> ends = inkEnds(texts);
-        for (size_t k = 0; k < parts.size(); ++k) {
-            items[parts[k]].advance = ends[2 * k];
-            items[parts[k]].designedAdvance = ends[2 * k + 1];
         }
         growth::Gaps gaps;
         gaps.text = scaledGap(gaps.text, scale.x);

@@ -91,9 +91,8 @@ int widthOf(const Item& item)
     return item.needed > 0 ? item.needed : item.rect.width;
 }
 
-// Where the next part of a sentence goes on from: where this part's
-// letters end, as the design's spacing is from one part's letters to the
-// next.
+// Where the next part of a sentence goes on from: the end of this part's
+// text, as the design's spacing is from one text's end to the next.
 int advanceOf(const Item& item)
 {
     return item.advance >= 0 ? item.advance : widthOf(item);
@@ -102,10 +101,6 @@ int advanceOf(const Item& item)
 // The design's blank between a part of a sentence and the part after it.
 int spacingAfter(const Item& part, const Item& next)
 {
-    // From the letters it may be less than none: Wine's Tahoma draws a
-    // pixel past where the next part starts.
-    if (part.designedAdvance >= 0)
-        return next.rect.x - part.rect.x - part.designedAdvance;
     const int designed = part.designed >= 0 ? part.designed : part.rect.width;
     return std::max(0, next.rect.x - part.rect.x - designed);
 }

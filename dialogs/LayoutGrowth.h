@@ -35,10 +35,8 @@ struct Item {
     int needed = 0;    // width of the label it shows, 0 for none; no wider than designed asks for nothing
     int designed = -1; // width of the label of the design, -1 when the design has none
     int follows = -1;  // a Text that goes on with the sentence of the Text at this index, on its line
-    int advance = -1;  // where its label's letters end, when not at `needed`; the next part of its
-                       // sentence goes on from there
-    int designedAdvance = -1; // where the design's label's letters end, when not at `designed`: the
-                              // design's spacing to the next part is from there
+    int advance = -1;  // where its label's text ends, when that is short of `needed` (a box that holds
+                       // ink past the text); the next part of its sentence goes on from there
 };
 
 // The least room beside a label. Where the design leaves less, as it does

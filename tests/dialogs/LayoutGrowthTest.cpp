@@ -164,8 +164,7 @@ struct SentenceCase {
     int first, second, third; // the parts' widths now
     int secondAt, thirdAt;    // where the later parts start
     int growth;               // of the frame and the window
-    int firstText = -1;       // where the first part's letters end, when not at its width
-    int designedText = -1;    // where the design's first part's letters end, when not at its width
+    int firstText = -1;       // where the first part's text ends, when its box reaches past it
 };
 
 TEST(Growth, PartsOfASentenceFollowEachOtherAtTheDesignsSpacing)
@@ -177,14 +176,12 @@ TEST(Growth, PartsOfASentenceFollowEachOtherAtTheDesignsSpacing)
         {"a shorter first part makes room for a longer last one", 20, 30, 100, 35, 70, 0},
         {"a sentence longer than its line widens the frame as one text", 100, 30, 50, 115, 150, 6},
         {"ink past the first part's text moves nothing after it", 48, 30, 50, 55, 90, 0, 40},
-        {"the rest follows the first part's letters, as in the design", 60, 30, 50, 69, 104, 0, 50, 36},
-        {"letters past where the next part starts keep the design", 40, 30, 50, 55, 90, 0, 46, 46},
     };
     for (const SentenceCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<Item> items = {
             {Role::Frame, {0, 0, 200, 50}, 40, 40},
-            {Role::Text, {10, 10, 40, 10}, c.first, 40, -1, c.firstText, c.designedText},
+            {Role::Text, {10, 10, 40, 10}, c.first, 40, -1, c.firstText},
             {Role::Text, {55, 10, 30, 10}, c.second, 30, 1},
             {Role::Text, {90, 10, 50, 10}, c.third, 50, 2},
             {Role::Fixed, {60, 30, 10, 10}},
