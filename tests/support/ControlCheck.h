@@ -308,6 +308,12 @@ inline wxRect inkOfLabel(GtkWidget* label, int zoom, const wxColour& background)
 }
 #endif
 
+// A picture's colour at `at`: a window's background where nothing is drawn.
+inline wxColour colourAt(const wxImage& picture, wxPoint at)
+{
+    return wxColour(picture.GetRed(at.x, at.y), picture.GetGreen(at.x, at.y), picture.GetBlue(at.x, at.y));
+}
+
 // Every pixel in `area` that a text changes from `background` at all,
 // however faint: where a text is cut, its faint edge goes first.
 inline wxRect marksIn(const wxImage& picture, const wxRect& area, const wxColour& background)
@@ -467,8 +473,7 @@ void expectLabelsWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
             continue;
         }
         const wxRect band = captionBand(static_cast<wxStaticBox*>(w)).Intersect(client);
-        const wxColour background(shot.GetRed(band.x * f, band.y * f), shot.GetGreen(band.x * f, band.y * f),
-                                  shot.GetBlue(band.x * f, band.y * f));
+        const wxColour background = colourAt(shot, band.GetTopLeft() * f);
         const wxRect ink = inkOfCaption(static_cast<wxStaticBox*>(w), f, background);
         const wxRect seen = inkIn(shot, wxRect(band.x * f, band.y * f, band.width * f, band.height * f));
         // The caption starts at a whole window pixel and its layout is drawn
@@ -499,8 +504,7 @@ void expectTextsShowWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
         if (!text || text->GetLabel().empty() || text->HasFlag(wxST_NO_AUTORESIZE))
             continue;
         const wxRect box = text->GetRect().Intersect(client);
-        const wxColour background(shot.GetRed(box.x * f, box.y * f), shot.GetGreen(box.x * f, box.y * f),
-                                  shot.GetBlue(box.x * f, box.y * f));
+        const wxColour background = colourAt(shot, box.GetTopLeft() * f);
 #ifdef __WXGTK__
         auto* label = static_cast<GtkWidget*>(text->GetHandle());
         GtkAllocation a;
