@@ -18,13 +18,11 @@ bool EditActionsDlgApp::OnInit()
     // The toolkit's parser: --help, and a clear word on a wrong command line.
     if (!wxApp::OnInit())
         return false;
-    const game::Decision decision = game::decide(wxGetCwd(), m_folder);
-    if (!decision.go)
+    std::optional<FilePlace> place = game::fileToWorkOn(wxGetCwd(), m_folder);
+    if (!place)
         return false;
-    if (!decision.game.empty() && !game::workIn(decision.game))
-        return false;
-    EditActionsDlg* dialog = new EditActionsDlg(nullptr, 1, "Action Menu Entries", wxDefaultPosition,
-                                                wxDefaultSize, 0x20001C01);
+    EditActionsDlg* dialog = new EditActionsDlg(std::move(*place), nullptr, 1, "Action Menu Entries",
+                                                wxDefaultPosition, wxDefaultSize, 0x20001C01);
     SetTopWindow(dialog);
     dialog->Show(true);
     return true;

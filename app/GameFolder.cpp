@@ -5,10 +5,11 @@
 #include "dialogs/GameChooser.h"
 #include "dialogs/GamePicker.h"
 #include "dialogs/MessageBox.h"
+#include "platform/Folders.h"
 #include "platform/GameSearch.h"
 #include "platform/UserSettings.h"
 
-#include <wx/dir.h>
+#include <map>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -20,10 +21,11 @@ namespace game {
 
 namespace {
 
-wxString s_foundGame;
-
-// Where the game of last time is kept (see userSettings).
+// Where the game of last time is kept (see UserSettings).
 const char* const gameKey = "Game";
+
+// Steam's file is a few kilobytes; a huge one is no library list.
+const wxFileOffset largestLibraryList = 16 * 1024 * 1024;
 
 wxString absoluteFolder(const wxString& folder, const wxString& base = wxString())
 {
@@ -32,40 +34,61 @@ wxString absoluteFolder(const wxString& folder, const wxString& base = wxString(
     return name.GetPath();
 }
 
-// A real folder, not a link to one: `..` seen from a link is the parent of
-// where it points.
-bool isRealFolder(const wxString& path)
+wxString inside(const wxString& folder, const wxString& name)
 {
-    return wxFileName::DirExists(path) && !wxFileName(path).Exists(wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW);
+    return folder + wxFileName::GetPathSeparator() + name;
 }
 
-void addOnce(std::vector<wxString>& games, const wxString& game)
+bool holdsGame(const platform::FolderListing& listing)
 {
-    for (const wxString& known : games)
-        if (wxFileName::DirName(known).SameAs(wxFileName::DirName(game)))
+    for (const platform::FolderEntry& e : listing.entries)
+        if ((e.folder && e.name.IsSameAs("Dta", false)) || (e.file && e.name.IsSameAs("arma.exe", false)))
+            return true;
+    return false;
+}
+
+// The game folders in and below the places searched. Each folder is read
+// once, known by its identity, so that a link back up (a loop) or a second
+// path to a folder already seen costs nothing more.
+class Search {
+public:
+    // Looks at `folder` and, while `depth` is left, the folders below it.
+    void look(const wxString& folder, int depth)
+    {
+        platform::FolderListing listing;
+        const auto wanted = [&](const platform::FolderId& id) {
+            // Seen already, at least as deep: nothing new down there.
+            auto [seen, fresh] = m_depthSeen.emplace(id, depth);
+            if (!fresh && seen->second >= depth)
+                return false;
+            seen->second = depth;
+            return fresh || !m_games.count(id);
+        };
+        if (!platform::listFolder(folder, listing, wanted))
             return;
-    games.push_back(game);
-}
-
-// Game folders in and below `folder`, down to `depth` levels.
-void addGamesIn(const wxString& folder, int depth, std::vector<wxString>& games)
-{
-    if (isGameFolder(folder)) {
-        addOnce(games, absoluteFolder(folder));
-        return;
+        if (holdsGame(listing)) {
+            m_games.emplace(listing.id, games.size());
+            games.push_back(absoluteFolder(folder));
+            return;
+        }
+        if (depth <= 0)
+            return;
+        for (const platform::FolderEntry& e : listing.entries)
+            if (e.folder)
+                look(inside(folder, e.name), depth - 1);
     }
-    if (depth <= 0)
-        return;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_DIRS | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
-        addGamesIn(folder + wxFileName::GetPathSeparator() + name, depth - 1, games);
-}
+
+    std::vector<wxString> games;
+
+private:
+    std::map<platform::FolderId, int> m_depthSeen;
+    std::map<platform::FolderId, size_t> m_games;
+};
 
 // The libraries a Steam installation knows: itself and those its
-// libraryfolders.vdf lists. A damaged or unreadable file lists none.
+// libraryfolders.vdf lists. A damaged or unreadable file lists none; a
+// listed path that is not a full path, or that the system cannot spell,
+// is passed over.
 std::vector<wxString> steamLibraries(const wxString& steam)
 {
     std::vector<wxString> libraries{steam};
@@ -75,15 +98,37 @@ std::vector<wxString> steamLibraries(const wxString& steam)
     if (!wxFileExists(vdf) || !file.Open(vdf))
         return libraries;
     const wxFileOffset length = file.Length();
-    // Steam's file is a few kilobytes; a huge one is no library list.
-    if (length <= 0 || length > 16 * 1024 * 1024)
+    if (length <= 0 || length > largestLibraryList)
         return libraries;
     std::string bytes(static_cast<size_t>(length), '\0');
     if (file.Read(&bytes[0], bytes.size()) != static_cast<ssize_t>(bytes.size()))
         return libraries;
-    for (const std::string& path : config::steamLibraryPaths(bytes))
-        libraries.push_back(wxString::FromUTF8(path.data(), path.size()));
+    for (const std::string& path : config::steamLibraryPaths(bytes)) {
+        const wxString library = platform::fromFileSystem(path);
+        if (!library.empty() && wxFileName(library).IsAbsolute())
+            libraries.push_back(library);
+    }
     return libraries;
+}
+
+// The name in `folder` that the game opens when it asks for `name`: that
+// very name if it exists, else the first of that name in another letter
+// case (as Windows and Wine find it), else `name` itself, to be made.
+wxString nameAsFound(const wxString& folder, const wxString& name, bool wantFolder)
+{
+    platform::FolderListing listing;
+    if (!platform::listFolder(folder, listing))
+        return name;
+    const platform::FolderEntry* other = nullptr;
+    for (const platform::FolderEntry& e : listing.entries) {
+        if ((wantFolder ? !e.folder : !e.file) || !e.name.IsSameAs(name, false))
+            continue;
+        if (e.name == name)
+            return name;
+        if (!other)
+            other = &e;
+    }
+    return other ? other->name : name;
 }
 
 void sayNotAGame(const wxString& folder)
@@ -91,7 +136,7 @@ void sayNotAGame(const wxString& folder)
     // TRANSLATORS: %s is a folder's full path. Dta and arma.exe are the game's own names.
     const wxString text = wxGETTEXT_IN_CONTEXT("not a game folder", "%s is not the game's folder: neither it nor "
                                                "any folder above it holds the game's Dta folder or arma.exe.");
-    showMessage(wxString::Format(text, folder),
+    showMessage(wxString::Format(text, shownPath(folder)),
                 wxGETTEXT_IN_CONTEXT("not a game folder: caption", "Not a Game Folder"), wxOK | wxICON_ERROR);
 }
 
@@ -99,19 +144,8 @@ void sayNotAGame(const wxString& folder)
 
 bool isGameFolder(const wxString& folder)
 {
-    wxLogNull quiet; // an unreadable folder is no game, and no reason for a box
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return false;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_DIRS | wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name)) {
-        const wxString path = folder + wxFileName::GetPathSeparator() + name;
-        if ((name.IsSameAs("Dta", false) && wxDirExists(path)) ||
-            (name.IsSameAs("arma.exe", false) && wxFileExists(path)))
-            return true;
-    }
-    return false;
+    platform::FolderListing listing;
+    return platform::listFolder(folder, listing) && holdsGame(listing);
 }
 
 bool isAddonFolder(const wxString& folder)
@@ -146,34 +180,51 @@ bool isDesignedStart(const wxString& workingFolder)
 std::vector<wxString> findGames()
 {
     wxLogNull quiet; // unreadable and missing folders are skipped, not reported
-    std::vector<wxString> games;
+    Search search;
     for (const wxString& steam : platform::steamInstallations())
         for (const wxString& library : steamLibraries(steam))
-            addGamesIn(library + "/steamapps/common", 1, games);
+            search.look(library + "/steamapps/common", 1);
     for (const platform::GamePlace& place : platform::otherGamePlaces())
-        addGamesIn(place.folder, place.depth, games);
-    return games;
+        search.look(place.folder, place.depth);
+    return search.games;
 }
 
-wxString rememberedGame()
+FilePlace placeIn(const wxString& gameFolder)
 {
-    wxLogNull quiet; // a damaged file remembers nothing
-    wxString game;
-    const std::unique_ptr<wxConfigBase> config = platform::userSettings(false);
-    if (!config || !config->Read(gameKey, &game) || game.empty() || !isGameFolder(game))
+    const wxString dta = inside(gameFolder, nameAsFound(gameFolder, "Dta", true));
+    const wxString quillion = inside(dta, nameAsFound(dta, "Quillion", true));
+    const wxString file = inside(quillion, nameAsFound(quillion, wxString(cfgName), false));
+    const wxString shown = shownPath(file);
+    return {platform::filePath(dta), platform::filePath(quillion), platform::filePath(file), shown, shown, gameFolder};
+}
+
+Memory::Memory() = default;
+Memory::~Memory() = default;
+
+platform::UserSettings& Memory::settings()
+{
+    if (!m_settings)
+        m_settings = std::make_unique<platform::UserSettings>();
+    return *m_settings;
+}
+
+wxString Memory::game()
+{
+    // Only a full path: a relative one would name another folder wherever
+    // the program happens to start.
+    const wxString game = settings().read(gameKey);
+    if (game.empty() || !wxFileName(game).IsAbsolute() || !isGameFolder(game))
         return wxString();
     return game;
 }
 
-void rememberGame(const wxString& gameFolder)
+void Memory::remember(const wxString& gameFolder)
 {
-    wxLogNull quiet; // not remembering is no reason to stop
-    const std::unique_ptr<wxConfigBase> config = platform::userSettings(true);
-    config->Write(gameKey, gameFolder);
-    config->Flush();
+    if (settings().read(gameKey) != gameFolder)
+        settings().write(gameKey, gameFolder);
 }
 
-Decision decide(const wxString& workingFolder, const wxString& argument)
+Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory)
 {
     // A folder that was asked for and cannot be used ends the program: the
     // user named it, and another game in its place would surprise.
@@ -182,7 +233,7 @@ Decision decide(const wxString& workingFolder, const wxString& argument)
         if (!wxDirExists(folder)) {
             // TRANSLATORS: %s is the folder's full path, as given when Quillion was started.
             const wxString text = wxGETTEXT_IN_CONTEXT("missing folder", "The folder %s does not exist.");
-            showMessage(wxString::Format(text, folder),
+            showMessage(wxString::Format(text, shownPath(folder)),
                         wxGETTEXT_IN_CONTEXT("missing folder: caption", "Folder Not Found"), wxOK | wxICON_ERROR);
             return {};
         }
@@ -195,14 +246,17 @@ Decision decide(const wxString& workingFolder, const wxString& argument)
     }
     if (isDesignedStart(workingFolder))
         return {true, wxString()};
-    if (const wxString game = rememberedGame(); !game.empty())
+    if (const wxString game = memory.game(); !game.empty())
         return {true, game};
 
     const std::vector<wxString> games = findGames();
     if (games.size() == 1)
         return {true, games[0]};
     if (games.size() > 1) {
-        const int picked = pickGame(games);
+        std::vector<wxString> shown;
+        for (const wxString& game : games)
+            shown.push_back(shownPath(game));
+        const int picked = pickGame(shown);
         if (picked < 0)
             return {};
         return {true, games[static_cast<size_t>(picked)]};
@@ -224,60 +278,16 @@ Decision decide(const wxString& workingFolder, const wxString& argument)
     }
 }
 
-bool workIn(const wxString& gameFolder)
+std::optional<FilePlace> fileToWorkOn(const wxString& workingFolder, const wxString& argument)
 {
-    // One level below the game, so that ..\Dta is the game's: its Dta
-    // folder if it is a real one, else another real folder of the game. A
-    // game of arma.exe alone gets its Dta folder now, inside the game,
-    // where Restore Defaults would make it anyway.
-    const wxChar sep = wxFileName::GetPathSeparator();
-    wxString below = gameFolder + sep + "Dta";
-    wxLogNull quiet; // a failure is told below, in a box of ours
-    if (!isRealFolder(below)) {
-        wxDir dir(gameFolder);
-        wxString name;
-        bool found = false;
-        bool more = dir.IsOpened() && dir.GetFirst(&name, wxString(), wxDIR_DIRS | wxDIR_HIDDEN);
-        while (more && !(found = isRealFolder(gameFolder + sep + name)))
-            more = dir.GetNext(&name);
-        if (found)
-            below = gameFolder + sep + name;
-        else
-            wxFileName::Mkdir(below);
-    }
-    if (!wxSetWorkingDirectory(below)) {
-        // TRANSLATORS: %s is the game's folder, its full path.
-        const wxString text = wxGETTEXT_IN_CONTEXT("game folder unusable", "Quillion cannot work in %s: the folder "
-                                                   "cannot be opened.");
-        showMessage(wxString::Format(text, gameFolder), fatalError(), wxOK | wxICON_ERROR);
-        return false;
-    }
-    s_foundGame = gameFolder;
-    rememberGame(gameFolder);
-    return true;
-}
-
-const wxString& foundGame()
-{
-    return s_foundGame;
-}
-
-void forgetFoundGame()
-{
-    s_foundGame.clear();
-}
-
-wxString shownFile(const wxString& asDesigned)
-{
-    if (s_foundGame.empty())
-        return asDesigned;
-    const wxChar sep = wxFileName::GetPathSeparator();
-    return s_foundGame + sep + "Dta" + sep + "Quillion" + sep + wxString(cfgName);
-}
-
-wxString restartArgument()
-{
-    return s_foundGame;
+    Memory memory;
+    const Decision decision = decide(workingFolder, argument, memory);
+    if (!decision.go)
+        return std::nullopt;
+    if (decision.game.empty())
+        return designedPlace();
+    memory.remember(decision.game);
+    return placeIn(decision.game);
 }
 
 } // namespace game

@@ -1,15 +1,22 @@
 #pragma once
 
-#include <string>
+#include "dialogs/FilePlace.h"
+
+#include <memory>
+#include <optional>
 #include <vector>
 #include <wx/string.h>
 
+namespace platform {
+class UserSettings;
+}
+
 // Where the program works. Started as designed (in an add-on's folder, or
-// one level below the game's folder) it works relative to where it was
-// started, as it always has. Started anywhere else it finds the game: the
-// folder it was given, the game it worked on last time, the games it can
-// find, or the one the user picks; then it works from a folder one level
-// below that game, so that every relative path lands in it.
+// one level below the game's folder) it works on the file relative to
+// where it was started, as it always has. Started anywhere else it finds
+// the game: the folder it was given, the game it worked on last time, the
+// games it can find, or the one the user picks; and it works on that
+// game's file by its full path, found as the game finds it.
 namespace game {
 
 // Holds the game's Dta folder or its arma.exe, in any letter case.
@@ -28,39 +35,44 @@ bool isDesignedStart(const wxString& workingFolder);
 // hold, each once, in the order found.
 std::vector<wxString> findGames();
 
-// The game worked on last time, if it is still a game folder; else empty.
-wxString rememberedGame();
-void rememberGame(const wxString& gameFolder);
+// The file of the game in `gameFolder`, where the game opens it: Dta,
+// Quillion and the file are each the one of that name in any letter case
+// (the exact name first), and a link among them is followed. What does not
+// exist yet is named as designed, for Restore Defaults to make.
+FilePlace placeIn(const wxString& gameFolder);
+
+// The game worked on last time, read from the user's settings at most once
+// per start, and written there only when another game is worked on.
+class Memory {
+public:
+    Memory();
+    ~Memory();
+
+    // That game, if it is still a game's folder and named by its full path;
+    // else empty.
+    wxString game();
+
+    // Remembers `gameFolder` (a full path); a failure stays quiet.
+    void remember(const wxString& gameFolder);
+
+private:
+    platform::UserSettings& settings();
+
+    std::unique_ptr<platform::UserSettings> m_settings;
+};
 
 // Where to work, from the command line's folder (empty: none given). An
-// empty result with `go` set is the designed start; `go` unset means the
+// empty `game` with `go` set is the designed start; `go` unset means the
 // user was told why there is nothing to work on, or cancelled, and the
 // program ends.
 struct Decision {
     bool go = false;
     wxString game;
 };
-Decision decide(const wxString& workingFolder, const wxString& argument);
+Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory);
 
-// Works on `gameFolder` from now on: remembers it and makes a folder one
-// level below it the working folder. False (with a box said) when that
-// cannot be done.
-bool workIn(const wxString& gameFolder);
-
-// The game worked on when it was found rather than started in; else empty.
-const wxString& foundGame();
-
-// Back to the designed start's paths, for windows opened after a found game
-// (the tests open many).
-void forgetFoundGame();
-
-// How messages name the file: `asDesigned` in the designed start, and the
-// file's full path in the game where the game was found, so that the user
-// can find it.
-wxString shownFile(const wxString& asDesigned);
-
-// The restart after Restore Defaults comes back to the same game: nothing
-// to pass in the designed start, the game's folder otherwise.
-wxString restartArgument();
+// The file to work on, decided as above; a found game is remembered.
+// Nothing when the program is to end.
+std::optional<FilePlace> fileToWorkOn(const wxString& workingFolder, const wxString& argument);
 
 } // namespace game

@@ -8,6 +8,7 @@ add_library(quillion_gui STATIC
   app/GameFolder.cpp
   dialogs/GamePicker.cpp
   dialogs/GameChooser.cpp
+  dialogs/FilePlace.cpp
   dialogs/ActionCatalogue.cpp
   dialogs/ControlTable.cpp
   dialogs/EditActionsControls.cpp
@@ -28,6 +29,7 @@ add_library(quillion_gui STATIC
   platform/ControlFont_${PLATFORM_SUFFIX}.cpp
   platform/Process_${PLATFORM_SUFFIX}.cpp
   platform/GameSearch_${PLATFORM_SUFFIX}.cpp
+  platform/Folders_${PLATFORM_SUFFIX}.cpp
   platform/UserSettings_${PLATFORM_SUFFIX}.cpp)
 target_link_libraries(quillion_gui PUBLIC quillion_config ${wxWidgets_LIBRARIES})
 

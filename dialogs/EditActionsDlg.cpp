@@ -1,6 +1,5 @@
 #include "dialogs/EditActionsDlg.h"
 
-#include "app/GameFolder.h"
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/helpDlg.h"
@@ -20,9 +19,7 @@ const char* const* const Self_EditActionsDlg_XPM = quillionIconXpm;
 
 const wxSize EditActionsDlg::designClientSize(589, 315);
 
-std::function<bool(const std::string&)> EditActionsDlg::restarter = [](const std::string& executable) {
-    return platform::startDetached(executable, game::restartArgument());
-};
+std::function<bool(const std::string&, const wxString&)> EditActionsDlg::restarter = platform::startDetached;
 
 wxBEGIN_EVENT_TABLE(EditActionsDlg, wxDialog)
     EVT_CLOSE(EditActionsDlg::OnClose)
@@ -33,9 +30,9 @@ wxBEGIN_EVENT_TABLE(EditActionsDlg, wxDialog)
     EVT_DPI_CHANGED(EditActionsDlg::OnDpiChanged)
 wxEND_EVENT_TABLE()
 
-EditActionsDlg::EditActionsDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+EditActionsDlg::EditActionsDlg(FilePlace place, wxWindow* parent, wxWindowID id, const wxString& title,
                                const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
+    : wxDialog(parent, id, title, pos, size, style), m_place(std::move(place))
 {
     CreateGUIControls();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/ControlTable.h"
+#include "dialogs/FilePlace.h"
 
 #include <array>
 #include <functional>
@@ -11,7 +12,8 @@ class wxCheckBox;
 class wxChoice;
 
 // The main window: the number of action menu rows and, for each of 24
-// action rows, a "Show?" and a "Permanent?" check box.
+// action rows, a "Show?" and a "Permanent?" check box, of the file at
+// `place`.
 class EditActionsDlg : public wxDialog {
 public:
     static constexpr size_t controlCount = 110;
@@ -20,7 +22,7 @@ public:
     static const wxSize designClientSize;
     static const ControlSpec controlTable[controlCount];
 
-    EditActionsDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+    EditActionsDlg(FilePlace place, wxWindow* parent, wxWindowID id, const wxString& title,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = 0x20001C01);
     ~EditActionsDlg() override;
@@ -29,9 +31,10 @@ public:
     // keyboard goes through them in another.
     const std::array<wxWindow*, controlCount>& controls() const { return m_controls; }
 
-    // Starts the new instance after Restore Defaults, false when it could
-    // not be started; tests put their own here.
-    static std::function<bool(const std::string& executable)> restarter;
+    // Starts the new instance after Restore Defaults with its one argument
+    // (none when empty), false when it could not be started; tests put
+    // their own here.
+    static std::function<bool(const std::string& executable, const wxString& argument)> restarter;
 
 private:
     void CreateGUIControls();
@@ -51,6 +54,7 @@ private:
         wxCheckBox* perm;
     };
 
+    const FilePlace m_place;
     std::array<wxWindow*, controlCount> m_controls{};
     std::array<RowBoxes, 24> m_rowBoxes{}; // in the order of the action catalogue
     wxChoice* m_rowsChoice = nullptr;

@@ -1,8 +1,6 @@
 #include "dialogs/EditActionsDlg.h"
 
-#include "app/GameFolder.h"
 #include "config/ConfigEntry.h"
-#include "config/ProgramStrings.h"
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/MessageBox.h"
 
@@ -16,14 +14,14 @@
 namespace {
 
 // Every value loading looks at, read from one reading of the file.
-std::map<std::string, std::string> readSettings()
+std::map<std::string, std::string> readSettings(const std::string& file)
 {
     std::vector<std::string> keys{rowsKey};
     for (const ActionRow& action : actionCatalogue)
         for (const char* stem : action.stems)
             for (const char* suffix : {"_show", "_showWindow"})
                 keys.push_back(flagKey(stem, suffix));
-    std::vector<std::string> values = getValues(cfgFile, keys);
+    std::vector<std::string> values = getValues(file, keys);
     std::map<std::string, std::string> settings;
     for (size_t i = 0; i < keys.size(); ++i)
         settings.emplace(keys[i], values[i]);
@@ -32,14 +30,17 @@ std::map<std::string, std::string> readSettings()
 
 // Collects the values that could not be used, for one report at the end.
 struct LoadReport {
+    explicit LoadReport(const FilePlace& place) : place(place) {}
+
+    const FilePlace& place;
     const wxString header = wxString::Format(
         // TRANSLATORS: Heads the list of unusable entries found when the file is read; %s is the
         // file's name. RESTORE DEFAULTS names the main window's button, in capitals.
         wxGETTEXT_IN_CONTEXT("load report: header", "%s is corrupted!\nIt is recommended you RESTORE DEFAULTS.\n\n"),
-        game::shownFile(shownText(cfgName)));
+        place.shownName);
     wxString text = header;
     int badValues = 0;
-    const std::map<std::string, std::string> settings = readSettings();
+    const std::map<std::string, std::string> settings = readSettings(place.file);
 
     const std::string& setting(const std::string& key) const { return settings.at(key); }
 
@@ -68,7 +69,7 @@ struct LoadReport {
 
 void EditActionsDlg::loadSettings()
 {
-    LoadReport report;
+    LoadReport report(m_place);
 
     const std::string rows = report.setting(rowsKey);
     static const char* const validRows[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -123,5 +124,5 @@ void EditActionsDlg::loadSettings()
     const wxString text = wxGETTEXT_IN_CONTEXT("load: nothing readable", "Could not read from %s !\nThe file is "
                                                "most likely corrupted or missing.\n\nIt is recommended you "
                                                "RESTORE DEFAULTS to re-create it.");
-    showMessage(wxString::Format(text, game::shownFile(shownText(cfgFile))), fatalError(), wxOK | wxICON_ERROR);
+    showMessage(wxString::Format(text, m_place.shownPath), fatalError(), wxOK | wxICON_ERROR);
 }

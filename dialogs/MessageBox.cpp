@@ -1,6 +1,7 @@
 #include "dialogs/MessageBox.h"
 
 #include "platform/Accessibility.h"
+#include "platform/Folders.h"
 
 #include <cstdio>
 #include <wx/msgdlg.h>
@@ -9,17 +10,21 @@
 
 namespace {
 
+std::string escaped(unsigned c)
+{
+    char text[5];
+    std::snprintf(text, sizeof text, "\\x%02X", c);
+    return text;
+}
+
 std::string displayText(const std::string& text)
 {
     std::string shown;
     for (unsigned char c : text) {
-        if ((c < 0x20 && c != '\n') || c == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            shown += escaped;
-        } else {
+        if ((c < 0x20 && c != '\n') || c == 0x7F)
+            shown += escaped(c);
+        else
             shown += static_cast<char>(c);
-        }
     }
     return shown;
 }
@@ -42,6 +47,18 @@ wxString shownText(const std::string& bytes)
 {
     const std::string shown = displayText(bytes);
     return wxString(shown.data(), wxConvISO8859_1, shown.size());
+}
+
+wxString shownPath(const wxString& path)
+{
+    wxString shown;
+    for (wxUniChar c : platform::readablePath(path)) {
+        if (c.GetValue() < 0x20 || c.GetValue() == 0x7F)
+            shown += escaped(c.GetValue());
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 wxString displayFileName(const std::string& name)

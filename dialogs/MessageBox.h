@@ -18,3 +18,8 @@ wxString shownText(const std::string& bytes);
 // A file name as the system gave it: UTF-8 when it is valid UTF-8 (as on
 // Windows, and on most Linux systems), else its bytes as Latin-1.
 wxString displayFileName(const std::string& name);
+
+// A folder's or file's path, in a message or a list: as a person reads it
+// (platform::readablePath), with control characters (a line feed in a
+// name, say) escaped as in shownText, so that no name breaks the lines.
+wxString shownPath(const wxString& path);

@@ -1,8 +1,6 @@
 #include "dialogs/EditActionsDlg.h"
 
-#include "app/GameFolder.h"
 #include "config/ConfigEntry.h"
-#include "config/ProgramStrings.h"
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/MessageBox.h"
 
@@ -68,7 +66,7 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
     }
 
     std::string why;
-    const std::vector<bool> written = setValues(cfgFile, batch.edits, &why);
+    const std::vector<bool> written = setValues(m_place.file, batch.edits, &why);
     if (!why.empty()) {
         // The entries are there but the file could not be replaced: say
         // why, rather than blame the file's content.
@@ -76,7 +74,7 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
         // system's words.
         const wxString text = wxGETTEXT_IN_CONTEXT("save: file not replaced", "Could not write to %s !\n%s.\n\n"
                                                    "The file was left as it was; nothing has been saved.");
-        showMessage(wxString::Format(text, game::shownFile(shownText(cfgFile)), shownText(why)), fatalError(),
+        showMessage(wxString::Format(text, m_place.shownPath, shownText(why)), fatalError(),
                     wxOK | wxICON_ERROR);
         return;
     }
@@ -86,7 +84,7 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
     const wxString header = wxString::Format(wxGETTEXT_IN_CONTEXT("save report: header", "There was an error while "
                                                                   "saving to %s!\nIt is recommended you RESTORE "
                                                                   "DEFAULTS.\n\n"),
-                                             game::shownFile(shownText(cfgName)));
+                                             m_place.shownName);
     wxString report = header;
     int failedWrites = 0;
     for (size_t i = 0; i < written.size(); ++i) {
@@ -104,7 +102,7 @@ void EditActionsDlg::saveBtnClick(wxCommandEvent&)
         const wxString text = wxGETTEXT_IN_CONTEXT("save: nothing written", "Could not write to %s !\nThe file is "
                                                    "most likely corrputed or missing.\n\nIt is recommended you "
                                                    "RESTORE DEFAULTS to re-create it.");
-        showMessage(wxString::Format(text, game::shownFile(shownText(cfgName))), fatalError(), wxOK | wxICON_ERROR);
+        showMessage(wxString::Format(text, m_place.shownName), fatalError(), wxOK | wxICON_ERROR);
     } else if (report != header) {
         showMessage(report, fatalError(), wxOK | wxICON_ERROR);
     } else {

@@ -49,7 +49,15 @@ bool readRegularFile(const std::string& path, FileBytes& out);
 // new files but the file itself may be written, the bytes are written over
 // the old ones in place instead. On failure the old bytes are untouched, no
 // temporary file is left, and `why` (when given) receives the operating
-// system's reason.
-bool replaceFile(const std::string& path, const std::string& bytes, std::string* why = nullptr);
+// system's reason. A link whose target does not exist yet gets its target
+// made; a link that leads nowhere a file can be made is left as it is.
+// `sharing` says who else may write the file (POSIX modes; Windows keeps
+// its own rights).
+enum class Sharing {
+    asBefore,   // as the old file, or as the user's umask lets a new one be
+    ownerWrites // as before, but never writable by group or others
+};
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* why = nullptr,
+                 Sharing sharing = Sharing::asBefore);
 
 } // namespace platform

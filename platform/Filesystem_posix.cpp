@@ -93,10 +93,11 @@ void removeStaleTemps(int dirFd, const std::string& base)
 
 // Sets what the new file must carry over from the old one, or the mode a
 // newly created file would get.
-int adoptModeAndOwner(int fd, bool exists, const struct stat& st)
+int adoptModeAndOwner(int fd, bool exists, const struct stat& st, Sharing sharing)
 {
+    const mode_t othersWrite = sharing == Sharing::ownerWrites ? 0022 : 0;
     if (exists) {
-        if (::fchmod(fd, st.st_mode & 07777) != 0)
+        if (::fchmod(fd, st.st_mode & 07777 & ~othersWrite) != 0)
             return errno;
         if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
             return errno;
@@ -104,7 +105,37 @@ int adoptModeAndOwner(int fd, bool exists, const struct stat& st)
     }
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return ::fchmod(fd, 0666 & ~mask) != 0 ? errno : 0;
+    return ::fchmod(fd, 0666 & ~mask & ~othersWrite) != 0 ? errno : 0;
+}
+
+// Where a file that does not exist yet is to be made: at `path` itself, or
+// where the link at `path` leads, in a folder that exists. False when the
+// link leads nowhere a file can be made (renaming over it would turn the
+// link into a plain file).
+bool fileToMake(const std::string& path, std::string& target)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        target = path;
+        return true;
+    }
+    char link[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), link, sizeof link - 1);
+    if (n <= 0)
+        return false;
+    std::string leadsTo(link, static_cast<size_t>(n));
+    if (leadsTo[0] != '/') {
+        const std::string::size_type slash = path.rfind('/');
+        leadsTo = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" + leadsTo;
+    }
+    const std::string::size_type slash = leadsTo.rfind('/');
+    const std::string name = leadsTo.substr(slash + 1);
+    char folder[PATH_MAX];
+    if (name.empty() || name == "." || name == ".." || !::realpath(leadsTo.substr(0, slash + 1).c_str(), folder))
+        return false;
+    target = std::string(folder) + "/" + name;
+    // A link to a link that leads nowhere: one step is as far as we go.
+    return ::lstat(target.c_str(), &st) != 0 && errno == ENOENT;
 }
 
 // Gives the unnamed file at `fd` the name `name` in the folder.
@@ -178,7 +209,7 @@ bool readRegularFile(const std::string& path, FileBytes& out)
     }
 }
 
-bool replaceFile(const std::string& path, const std::string& bytes, std::string* why)
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* why, Sharing sharing)
 {
     // Follow links to the real file: renaming over a link would replace the
     // link itself with a plain file.
@@ -188,6 +219,8 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         target = resolved;
     else if (errno != ENOENT)
         return fail(why, errno);
+    else if (!fileToMake(path, target))
+        return fail(why, ENOENT);
 
     struct stat st {};
     bool exists = ::stat(target.c_str(), &st) == 0;
@@ -233,7 +266,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
             return fail(why, EEXIST);
     }
 
-    int err = adoptModeAndOwner(fd.fd, exists, st);
+    int err = adoptModeAndOwner(fd.fd, exists, st, sharing);
     if (!err && !writeAll(fd.fd, bytes.data(), bytes.size()))
         err = errno;
     if (!err && ::fsync(fd.fd) != 0)

@@ -165,7 +165,7 @@ bool readRegularFile(const std::string& path, FileBytes& out)
     }
 }
 
-bool replaceFile(const std::string& path, const std::string& bytes, std::string* why)
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* why, Sharing)
 {
     DWORD attrs = GetFileAttributesA(path.c_str());
     bool exists = attrs != INVALID_FILE_ATTRIBUTES;

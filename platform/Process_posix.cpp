@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include "platform/Folders.h"
+
 #include <climits>
 #include <spawn.h>
 #include <unistd.h>
@@ -24,7 +26,7 @@ bool startDetached(const std::string& executable, const wxString& argument)
     posix_spawnattr_init(&attr);
     // A session of its own, so that the new instance outlives this one.
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-    const std::string folder(argument.fn_str());
+    const std::string folder = filePath(argument);
     char* const argv[] = {const_cast<char*>(executable.c_str()),
                           argument.empty() ? nullptr : const_cast<char*>(folder.c_str()), nullptr};
     pid_t pid = 0;

@@ -1,21 +1,92 @@
 #include "platform/UserSettings.h"
 
+#include "platform/Filesystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
 
 namespace platform {
 
-std::unique_ptr<wxConfigBase> userSettings(bool forWriting)
+namespace {
+
+// The file holds one folder's path; anything much larger is not ours to
+// parse at every start.
+const off_t largestSettings = 64 * 1024;
+
+wxFileName settingsFile()
 {
     // wxWidgets 3.2 puts a file of its own name in XDG_CONFIG_HOME as a
     // dot-file; a folder of our own there is the XDG way.
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    const wxFileName file(wxStandardPaths::Get().GetUserConfigDir() + "/quillion", "quillion.conf");
-    if (forWriting)
-        file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return std::make_unique<wxFileConfig>("quillion", wxString(), file.GetFullPath(), wxString(),
-                                          wxCONFIG_USE_LOCAL_FILE);
+    return wxFileName(wxStandardPaths::Get().GetUserConfigDir() + "/quillion", "quillion.conf");
+}
+
+// The file's bytes, if it is a regular file of a sensible size. Only a
+// regular file: a FIFO or a device in its place would never end.
+bool readSettings(const std::string& path, std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= largestSettings;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        ok = ::read(fd, &bytes[0], bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    ::close(fd);
+    return ok;
+}
+
+std::unique_ptr<wxFileConfig> parse(const std::string& bytes)
+{
+    wxLogNull quiet; // a damaged line is skipped, not reported
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    auto config = std::make_unique<wxFileConfig>(in, wxConvUTF8);
+    // A folder's name may hold a $ or a %: it is a name, not a variable.
+    config->SetExpandEnvVars(false);
+    return config;
+}
+
+} // namespace
+
+UserSettings::UserSettings()
+{
+    std::string bytes;
+    if (!readSettings(std::string(settingsFile().GetFullPath().fn_str()), bytes))
+        bytes.clear();
+    m_config = parse(bytes);
+}
+
+UserSettings::~UserSettings() = default;
+
+wxString UserSettings::read(const wxString& key) const
+{
+    wxString value;
+    return m_config->Read(key, &value) ? value : wxString();
+}
+
+bool UserSettings::write(const wxString& key, const wxString& value)
+{
+    wxLogNull quiet; // not remembering is no reason to stop
+    if (!m_config->Write(key, value))
+        return false;
+    wxMemoryOutputStream out;
+    if (!static_cast<wxFileConfig&>(*m_config).Save(out, wxConvUTF8))
+        return false;
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(&bytes[0], bytes.size());
+    const wxFileName file = settingsFile();
+    file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return replaceFile(std::string(file.GetFullPath().fn_str()), bytes, nullptr, Sharing::ownerWrites);
 }
 
 } // namespace platform

@@ -40,6 +40,9 @@ void setValue(wxRegKey::StdKey root, const char* path, wxRegKey::WOW64ViewMode v
 
 } // namespace
 
+// The user's Steam, and the machine's in each registry view.
+const int GamePlaces::steamPlaces = 3;
+
 GamePlaces::GamePlaces(const std::filesystem::path& root) : m_root(root)
 {
     removeEntries();
@@ -54,7 +57,8 @@ std::filesystem::path GamePlaces::steam(int which)
 {
     const std::filesystem::path folder = m_root / (which == 0 ? "Steam" : "Steam (machine)");
     std::filesystem::create_directories(folder / "steamapps");
-    // For the user as Steam writes it, with slashes; for the machine in the 32-bit view.
+    // For the user as Steam writes it, with slashes; for the machine in
+    // either registry view.
     if (which == 0) {
         std::wstring slashed = folder.wstring();
         for (wchar_t& c : slashed)
@@ -62,17 +66,26 @@ std::filesystem::path GamePlaces::steam(int which)
                 c = L'/';
         setValue(wxRegKey::HKCU, "Software\\Valve\\Steam", wxRegKey::WOW64ViewMode_Default, "SteamPath", slashed);
     } else {
-        setValue(wxRegKey::HKLM, "SOFTWARE\\Valve\\Steam", wxRegKey::WOW64ViewMode_32, "InstallPath", folder);
+        setValue(wxRegKey::HKLM, "SOFTWARE\\Valve\\Steam",
+                 which == 1 ? wxRegKey::WOW64ViewMode_32 : wxRegKey::WOW64ViewMode_64, "InstallPath", folder);
     }
     return folder;
 }
 
-std::filesystem::path GamePlaces::gameOutsideSteam()
+std::filesystem::path GamePlaces::gameOutsideSteam(bool publisher)
 {
-    const std::filesystem::path game = m_root / "Program Files (x86)" / "Bohemia Interactive" / "ArmA";
+    std::filesystem::path game = m_root / "Program Files (x86)";
+    if (publisher)
+        game /= "Publisher";
+    game = game / "Bohemia Interactive" / "ArmA";
     std::filesystem::create_directories(game);
     setValue(wxRegKey::HKLM, "SOFTWARE\\Bohemia Interactive Studio\\ArmA", wxRegKey::WOW64ViewMode_32, "MAIN", game);
     return game;
+}
+
+void GamePlaces::settingsElsewhere()
+{
+    // The registry has one place for them.
 }
 
 bool GamePlaces::remembersAnything() const

@@ -2,97 +2,18 @@
 // with a folder, from memory, from what it finds, or from the user's pick.
 #include "app/GameFolder.h"
 #include "dialogs/GameChooser.h"
-#include "support/GamePlaces.h"
+#include "platform/Folders.h"
+#include "support/GameWorld.h"
 #include "support/GuiTest.h"
 
 #include <wx/choicdlg.h>
-#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
 #include <memory>
-#include <set>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// As the user sees a path: with the platform's own separators, where the
-// cases' names use slashes.
-wxString native(fs::path path)
-{
-    return wxString::FromUTF8(path.make_preferred().u8string());
-}
-
-bool sameFolder(const wxString& a, const fs::path& b)
-{
-    return wxFileName::DirName(a).SameAs(wxFileName::DirName(native(b)));
-}
-
-// One start's world: a throw-away folder with a home, games and a folder
-// that is none, and the places where games are looked for made inside it.
-class World {
-public:
-    World() : places(dir.path())
-    {
-        m_oldCwd = fs::current_path();
-        fs::create_directories(at("elsewhere"));
-    }
-    ~World()
-    {
-        fs::current_path(m_oldCwd);
-        game::forgetFoundGame();
-    }
-
-    fs::path at(const std::string& inside) const { return dir.path() / fs::u8path(inside); }
-
-    // A game folder: its Dta folder, or only its executable.
-    static fs::path makeGame(const fs::path& folder, const char* marker = "Dta")
-    {
-        fs::create_directories(folder);
-        if (fs::path(marker).extension().empty())
-            fs::create_directories(folder / marker);
-        else
-            std::ofstream(folder / marker) << "MZ";
-        return folder;
-    }
-
-    // A game in a Steam library's steamapps/common.
-    static fs::path makeSteamGame(const fs::path& library) { return makeGame(library / "steamapps" / "common" / "ArmA"); }
-
-    // libraryfolders.vdf as today's Steam writes it, listing `libraries`.
-    static void listLibraries(const fs::path& steam, const std::vector<fs::path>& libraries)
-    {
-        std::string vdf = "\"libraryfolders\"\n{\n";
-        for (size_t i = 0; i < libraries.size(); ++i) {
-            std::string path;
-            for (char c : libraries[i].u8string())
-                path += c == '\\' ? std::string("\\\\") : std::string(1, c);
-            vdf += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + path +
-                   "\"\n\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n";
-        }
-        std::ofstream(steam / "steamapps" / "libraryfolders.vdf", std::ios::binary) << vdf << "}\n";
-    }
-
-    // Every path in the world, to see that nothing was made.
-    std::set<fs::path> contents() const
-    {
-        std::set<fs::path> all;
-        std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(dir.path(), fs::directory_options::skip_permission_denied, ec);
-             it != fs::recursive_directory_iterator(); it.increment(ec))
-            all.insert(it->path());
-        return all;
-    }
-
-    TempDir dir;
-    GamePlaces places;
-    fs::path outside; // the game outside Steam, where a case makes one
-
-private:
-    fs::path m_oldCwd;
-};
 
 enum class Box { missingFolder, notAGame, noneFound };
 
@@ -106,13 +27,14 @@ struct StartCase {
     int pick;                       // the row picked in the list; -1 cancels it
     std::vector<const char*> chosen; // the chooser's answers in turn; then it is cancelled
     const char* game;                // where it works: "" as designed, nullptr: it ends
+    const char* dataFolder = "Dta";  // the game's data folder, as the game finds it
 };
 
 const StartCase startCases[] = {
     {"designed start in the add-on's folder, though another game is remembered and found",
      [](World& w) {
          fs::create_directories(World::makeGame(w.at("games/ArmA")) / "@Quillion");
-         game::rememberGame(native(World::makeGame(w.at("games/Old"))));
+         World::remember(World::makeGame(w.at("games/Old")));
          World::makeSteamGame(w.places.steam());
      },
      "games/ArmA/@Quillion", nullptr, {}, {}, 0, {}, ""},
@@ -135,13 +57,13 @@ const StartCase startCases[] = {
      "elsewhere", "elsewhere", {{Box::notAGame, "elsewhere"}}, {}, 0, {}, nullptr},
     {"the game of last time comes before those found",
      [](World& w) {
-         game::rememberGame(native(World::makeGame(w.at("games/Old"))));
+         World::remember(World::makeGame(w.at("games/Old")));
          World::makeSteamGame(w.places.steam());
      },
      "elsewhere", nullptr, {}, {}, 0, {}, "games/Old"},
     {"a game of last time that is gone is passed over",
      [](World& w) {
-         game::rememberGame(native(World::makeGame(w.at("games/Gone"))));
+         World::remember(World::makeGame(w.at("games/Gone")));
          fs::remove_all(w.at("games/Gone"));
          World::makeSteamGame(w.places.steam());
      },
@@ -176,6 +98,25 @@ const StartCase startCases[] = {
      "elsewhere", nullptr, {}, {}, 0, {}, "home-steam"},
     {"the game where its installer put it, outside Steam", [](World& w) { w.outside = World::makeGame(w.places.gameOutsideSteam()); },
      "elsewhere", nullptr, {}, {}, 0, {}, "outside"},
+    {"the game below a publisher's folder, outside Steam",
+     [](World& w) { w.outside = World::makeGame(w.places.gameOutsideSteam(true)); }, "elsewhere", nullptr, {}, {}, 0,
+     {}, "outside"},
+    {"a game in the second place Steam may be", [](World& w) { World::makeSteamGame(w.places.steam(1)); },
+     "elsewhere", nullptr, {}, {}, 0, {}, "steam:1"},
+    {"a game in the third place Steam may be", [](World& w) { World::makeSteamGame(w.places.steam(2)); },
+     "elsewhere", nullptr, {}, {}, 0, {}, "steam:2"},
+    {"a Steam game whose data folder is in capitals",
+     [](World& w) { World::makeSteamGame(w.places.steam(), "DTA"); }, "elsewhere", nullptr, {}, {}, 0, {},
+     "home-steam", "DTA"},
+    {"a Steam game whose data folder is in small letters",
+     [](World& w) { World::makeSteamGame(w.places.steam(), "dta"); }, "elsewhere", nullptr, {}, {}, 0, {},
+     "home-steam", "dta"},
+    {"the game remembered where the system's setting puts the user's settings",
+     [](World& w) {
+         w.places.settingsElsewhere();
+         World::makeSteamGame(w.places.steam());
+     },
+     "elsewhere", nullptr, {}, {}, 0, {}, "home-steam"},
     {"two games: the user picks the second",
      [](World& w) {
          World::makeSteamGame(w.places.steam());
@@ -207,6 +148,8 @@ fs::path resolve(World& w, const char* name)
         return w.outside;
     if (n == "home-steam")
         return w.places.steam() / "steamapps" / "common" / "ArmA";
+    if (n.rfind("steam:", 0) == 0)
+        return w.places.steam(std::stoi(n.substr(6))) / "steamapps" / "common" / "ArmA";
     return w.at(n);
 }
 
@@ -249,8 +192,7 @@ protected:
         if (list) {
             EXPECT_EQ(list->GetCount(), m_games.size());
             for (size_t i = 0; i < m_games.size() && i < list->GetCount(); ++i)
-                EXPECT_TRUE(sameFolder(list->GetString(static_cast<unsigned>(i)), m_games[i]))
-                    << list->GetString(static_cast<unsigned>(i));
+                EXPECT_EQ(list->GetString(static_cast<unsigned>(i)), shownPath(native(m_games[i])));
         }
         if (m_pick < 0)
             return wxID_CANCEL;
@@ -300,32 +242,37 @@ TEST_P(GameStart, WorksInTheRightGame)
         return true;
     };
 
-    const game::Decision decision =
-        game::decide(native(w.at(c.start)), c.argument ? native(w.at(c.argument)) : wxString());
+    const fs::path cwd = fs::current_path();
+    const std::optional<FilePlace> place =
+        game::fileToWorkOn(native(w.at(c.start)), c.argument ? native(w.at(c.argument)) : wxString());
     EXPECT_EQ(answer, c.chosen.size());
+    EXPECT_EQ(fs::current_path(), cwd) << "the working folder changed";
 
     if (!c.game) {
-        EXPECT_FALSE(decision.go);
+        EXPECT_FALSE(place);
         EXPECT_EQ(w.contents(), before) << "something was made";
         EXPECT_EQ(w.places.remembersAnything(), remembered);
         return;
     }
-    ASSERT_TRUE(decision.go);
+    ASSERT_TRUE(place);
     if (!*c.game) {
-        EXPECT_TRUE(decision.game.empty()) << decision.game;
+        EXPECT_EQ(place->file, designedPlace().file);
+        EXPECT_EQ(place->restartArgument, "");
         return;
     }
+    // The game's own file by its full path, remembered, and the game's
+    // folder given to the restart after Restore Defaults.
     const fs::path expected = resolve(w, c.game);
-    EXPECT_TRUE(sameFolder(decision.game, expected)) << decision.game << " instead of " << expected.u8string();
-
-    // It then works one level below the game, remembers it, and names the
-    // file by its full path.
-    ASSERT_TRUE(game::workIn(decision.game));
-    EXPECT_TRUE(fs::equivalent(fs::current_path().parent_path(), expected)) << fs::current_path().u8string();
-    EXPECT_TRUE(sameFolder(game::rememberedGame(), expected));
-    EXPECT_EQ(game::shownFile("ZRK_cfgActions.hpp").utf8_string(),
-              native(expected / "Dta" / "Quillion" / "ZRK_cfgActions.hpp").utf8_string());
-    EXPECT_EQ(game::restartArgument(), decision.game);
+    const fs::path data = expected / c.dataFolder;
+    const fs::path file = data / "Quillion" / "ZRK_cfgActions.hpp";
+    EXPECT_TRUE(sameFolder(place->restartArgument, expected)) << place->restartArgument;
+    EXPECT_EQ(place->folder1, platform::filePath(native(data)));
+    EXPECT_EQ(place->folder2, platform::filePath(native(data / "Quillion")));
+    EXPECT_EQ(place->file, platform::filePath(native(file)));
+    EXPECT_EQ(place->shownName, native(file));
+    EXPECT_EQ(place->shownPath, native(file));
+    EXPECT_TRUE(w.places.remembersAnything());
+    EXPECT_TRUE(sameFolder(game::Memory().game(), expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, GameStart, ::testing::ValuesIn(startCases),

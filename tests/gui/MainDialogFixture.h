@@ -36,8 +36,8 @@ protected:
 
     EditActionsDlg* open()
     {
-        m_dlg = new EditActionsDlg(nullptr, 1, "Action Menu Entries", wxDefaultPosition, wxDefaultSize,
-                                   0x20001C01);
+        m_dlg = new EditActionsDlg(designedPlace(), nullptr, 1, "Action Menu Entries", wxDefaultPosition,
+                                   wxDefaultSize, 0x20001C01);
         return m_dlg;
     }
 

@@ -13,7 +13,8 @@ protected:
     void SetUp() override
     {
         m_realRestarter = EditActionsDlg::restarter;
-        EditActionsDlg::restarter = [this](const std::string& executable) {
+        EditActionsDlg::restarter = [this](const std::string& executable, const wxString& argument) {
+            EXPECT_EQ(argument, "") << "the designed start restarts as it started";
             restarts.push_back({executable, std::filesystem::current_path().string()});
             return restartWorks;
         };
@@ -32,7 +33,7 @@ protected:
     bool restartWorks = true;
 
 private:
-    std::function<bool(const std::string&)> m_realRestarter;
+    std::function<bool(const std::string&, const wxString&)> m_realRestarter;
 };
 
 TEST_F(RestoreTest, CancelChangesNothing)

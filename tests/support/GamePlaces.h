@@ -14,20 +14,27 @@ public:
     GamePlaces(const GamePlaces&) = delete;
     GamePlaces& operator=(const GamePlaces&) = delete;
 
-    // A Steam installation (the first, or a second where the platform has
-    // several places for one), ready to hold steamapps/.
+    // A Steam installation in each of the places where the platform's
+    // Steam may be (0 to steamPlaces - 1), ready to hold steamapps/.
+    static const int steamPlaces;
     std::filesystem::path steam(int which = 0);
 
     // A game's folder outside Steam, made where its installer puts it and
     // the program looks: in Wine's default prefix's Program Files, or where
-    // the registry's entry of the game names it.
-    std::filesystem::path gameOutsideSteam();
+    // the registry's entry of the game names it. `publisher`: below a
+    // publisher's folder of its own there.
+    std::filesystem::path gameOutsideSteam(bool publisher = false);
+
+    // The user's settings where the system's own setting of their place
+    // (XDG_CONFIG_HOME) puts them, rather than in the default place.
+    void settingsElsewhere();
 
     // Whether anything of ours was written to where the game is remembered.
     bool remembersAnything() const;
 
 private:
     std::filesystem::path m_root;
+    std::filesystem::path m_settings;
     std::string m_oldHome;
     bool m_hadHome = false;
 };

@@ -1,0 +1,114 @@
+#include "platform/Folders.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Closes a handle when it goes out of scope.
+struct Handle {
+    HANDLE h;
+    explicit Handle(HANDLE handle) : h(handle) {}
+    ~Handle()
+    {
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+};
+
+// The ANSI spelling of `path`, or empty when the code page cannot spell it.
+std::string ansi(const std::wstring& path)
+{
+    if (path.empty())
+        return std::string();
+    BOOL lossy = FALSE;
+    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, nullptr, 0, nullptr, &lossy);
+    if (n <= 0 || lossy)
+        return std::string();
+    std::vector<char> out(static_cast<size_t>(n));
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, out.data(), n, nullptr, nullptr);
+    return std::string(out.data());
+}
+
+// `path` with the short names of its folders that exist: a name outside
+// the ANSI code page still has an ANSI short name. What does not exist
+// yet keeps its own name.
+std::wstring shortened(const std::wstring& path)
+{
+    const DWORD n = GetShortPathNameW(path.c_str(), nullptr, 0);
+    if (n > 0) {
+        std::vector<wchar_t> out(n);
+        if (GetShortPathNameW(path.c_str(), out.data(), n) > 0)
+            return out.data();
+    }
+    const size_t cut = path.find_last_of(L"\\/");
+    if (cut == std::wstring::npos || cut == 0)
+        return path;
+    return shortened(path.substr(0, cut)) + path.substr(cut);
+}
+
+} // namespace
+
+bool listFolder(const wxString& path, FolderListing& listing, const std::function<bool(const FolderId&)>& wanted)
+{
+    const std::wstring folder = path.ToStdWstring();
+    // Opened as a folder, for its identity; a link or junction is followed.
+    Handle h(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (h.h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(h.h, &info) ||
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    listing.id = {info.dwVolumeSerialNumber,
+                  (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    if (wanted && !wanted(listing.id))
+        return false;
+    listing.entries.clear();
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                     nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        FolderEntry entry;
+        entry.name = name;
+        entry.folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entry.file = !entry.folder && !(found.dwFileAttributes & FILE_ATTRIBUTE_DEVICE);
+        listing.entries.push_back(entry);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return true;
+}
+
+std::string filePath(const wxString& path)
+{
+    const std::wstring wide = path.ToStdWstring();
+    const std::string spelt = ansi(wide);
+    if (!spelt.empty() || wide.empty())
+        return spelt;
+    const std::string shortName = ansi(shortened(wide));
+    // Unspellable either way: the best the code page has, which the file
+    // functions then fail to open, and say so.
+    return shortName.empty() ? std::string(path.mb_str(wxConvLibc)) : shortName;
+}
+
+wxString fromFileSystem(const std::string& bytes)
+{
+    // Windows' files (and Steam's, on any system) name folders in UTF-8.
+    return wxString::FromUTF8(bytes.data(), bytes.size());
+}
+
+wxString readablePath(const wxString& path)
+{
+    return path;
+}
+
+} // namespace platform
