@@ -1,6 +1,5 @@
 #include "app/EditActionsApp.h"
 
-#include "app/GameFolder.h"
 #include "app/Language.h"
 #include "dialogs/EditActionsDlg.h"
 #include "platform/CompactLook.h"
@@ -13,23 +12,30 @@ EditActionsDlgApp::~EditActionsDlgApp() = default;
 
 bool EditActionsDlgApp::OnInit()
 {
-    platform::useCompactLook();
     useLanguage();
+    // A start outside the game may have to search the disk: that begins
+    // now, while the toolkit gets the look of the windows ready.
+    m_start = std::make_unique<game::Start>(wxGetCwd(), argc > 1);
+    platform::useCompactLook();
     // The toolkit's parser: --help, and a clear word on a wrong command line.
     if (!wxApp::OnInit())
         return false;
-    std::optional<FilePlace> place = game::fileToWorkOn(wxGetCwd(), m_folder);
+    std::optional<FilePlace> place = m_start->fileToWorkOn(m_folder);
     if (!place)
         return false;
     EditActionsDlg* dialog = new EditActionsDlg(std::move(*place), nullptr, 1, "Action Menu Entries",
                                                 wxDefaultPosition, wxDefaultSize, 0x20001C01);
     SetTopWindow(dialog);
     dialog->Show(true);
+    // Nothing on the screen waits for the game to be remembered.
+    m_remembering = std::async(std::launch::async, [this] { m_start->remember(); });
     return true;
 }
 
 int EditActionsDlgApp::OnExit()
 {
+    if (m_remembering.valid())
+        m_remembering.wait();
     return 0;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/GameFolder.h"
+
+#include <future>
+#include <memory>
 #include <wx/app.h>
 
 class EditActionsDlgApp : public wxApp {
@@ -12,4 +16,6 @@ public:
 
 private:
     wxString m_folder; // the folder given on the command line, if any
+    std::unique_ptr<game::Start> m_start;
+    std::future<void> m_remembering;
 };

@@ -9,7 +9,7 @@
 #include "platform/GameSearch.h"
 #include "platform/UserSettings.h"
 
-#include <map>
+#include <set>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -39,50 +39,46 @@ wxString inside(const wxString& folder, const wxString& name)
     return folder + wxFileName::GetPathSeparator() + name;
 }
 
+// The game's names are ASCII, and match in any letter case, as Windows
+// matches them.
+bool sameName(const std::string& name, const char* wanted)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    size_t i = 0;
+    for (; i < name.size() && wanted[i]; ++i)
+        if (lower(name[i]) != lower(wanted[i]))
+            return false;
+    return i == name.size() && !wanted[i];
+}
+
 bool holdsGame(const platform::FolderListing& listing)
 {
     for (const platform::FolderEntry& e : listing.entries)
-        if ((e.folder && e.name.IsSameAs("Dta", false)) || (e.file && e.name.IsSameAs("arma.exe", false)))
+        if ((e.folder && sameName(e.name, "Dta")) || (e.file && sameName(e.name, "arma.exe")))
             return true;
     return false;
 }
 
-// The game folders in and below the places searched. Each folder is read
-// once, known by its identity, so that a link back up (a loop) or a second
-// path to a folder already seen costs nothing more.
+// The game folders in and below the places searched.
 class Search {
 public:
     // Looks at `folder` and, while `depth` is left, the folders below it.
     void look(const wxString& folder, int depth)
     {
-        platform::FolderListing listing;
-        const auto wanted = [&](const platform::FolderId& id) {
-            // Seen already, at least as deep: nothing new down there.
-            auto [seen, fresh] = m_depthSeen.emplace(id, depth);
-            if (!fresh && seen->second >= depth)
-                return false;
-            seen->second = depth;
-            return fresh || !m_games.count(id);
-        };
-        if (!platform::listFolder(folder, listing, wanted))
-            return;
-        if (holdsGame(listing)) {
-            m_games.emplace(listing.id, games.size());
-            games.push_back(absoluteFolder(folder));
-            return;
-        }
-        if (depth <= 0)
-            return;
-        for (const platform::FolderEntry& e : listing.entries)
-            if (e.folder)
-                look(inside(folder, e.name), depth - 1);
+        m_walk.walk(folder, depth, [this](const std::string& path, const platform::FolderListing& listing) {
+            if (!holdsGame(listing))
+                return true;
+            if (m_games.insert(listing.id).second)
+                games.push_back(absoluteFolder(platform::fromFileSystem(path)));
+            return false;
+        });
     }
 
     std::vector<wxString> games;
 
 private:
-    std::map<platform::FolderId, int> m_depthSeen;
-    std::map<platform::FolderId, size_t> m_games;
+    platform::FolderWalk m_walk;
+    std::set<platform::FolderId> m_games;
 };
 
 // The libraries a Steam installation knows: itself and those its
@@ -114,21 +110,21 @@ std::vector<wxString> steamLibraries(const wxString& steam)
 // The name in `folder` that the game opens when it asks for `name`: that
 // very name if it exists, else the first of that name in another letter
 // case (as Windows and Wine find it), else `name` itself, to be made.
-wxString nameAsFound(const wxString& folder, const wxString& name, bool wantFolder)
+wxString nameAsFound(const wxString& folder, const char* name, bool wantFolder)
 {
     platform::FolderListing listing;
     if (!platform::listFolder(folder, listing))
         return name;
     const platform::FolderEntry* other = nullptr;
     for (const platform::FolderEntry& e : listing.entries) {
-        if ((wantFolder ? !e.folder : !e.file) || !e.name.IsSameAs(name, false))
+        if ((wantFolder ? !e.folder : !e.file) || !sameName(e.name, name))
             continue;
         if (e.name == name)
             return name;
         if (!other)
             other = &e;
     }
-    return other ? other->name : name;
+    return other ? platform::fromFileSystem(other->name) : wxString(name);
 }
 
 void sayNotAGame(const wxString& folder)
@@ -193,7 +189,7 @@ FilePlace placeIn(const wxString& gameFolder)
 {
     const wxString dta = inside(gameFolder, nameAsFound(gameFolder, "Dta", true));
     const wxString quillion = inside(dta, nameAsFound(dta, "Quillion", true));
-    const wxString file = inside(quillion, nameAsFound(quillion, wxString(cfgName), false));
+    const wxString file = inside(quillion, nameAsFound(quillion, cfgName.c_str(), false));
     const wxString shown = shownPath(file);
     return {platform::filePath(dta), platform::filePath(quillion), platform::filePath(file), shown, shown, gameFolder};
 }
@@ -208,14 +204,15 @@ platform::UserSettings& Memory::settings()
     return *m_settings;
 }
 
-wxString Memory::game()
+const wxString& Memory::game()
 {
-    // Only a full path: a relative one would name another folder wherever
-    // the program happens to start.
-    const wxString game = settings().read(gameKey);
-    if (game.empty() || !wxFileName(game).IsAbsolute() || !isGameFolder(game))
-        return wxString();
-    return game;
+    if (!m_game) {
+        // Only a full path: a relative one would name another folder
+        // wherever the program happens to start.
+        const wxString game = settings().read(gameKey);
+        m_game = !game.empty() && wxFileName(game).IsAbsolute() && isGameFolder(game) ? game : wxString();
+    }
+    return *m_game;
 }
 
 void Memory::remember(const wxString& gameFolder)
@@ -224,7 +221,8 @@ void Memory::remember(const wxString& gameFolder)
         settings().write(gameKey, gameFolder);
 }
 
-Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory)
+Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory,
+                const std::function<std::vector<wxString>()>& found)
 {
     // A folder that was asked for and cannot be used ends the program: the
     // user named it, and another game in its place would surprise.
@@ -249,7 +247,7 @@ Decision decide(const wxString& workingFolder, const wxString& argument, Memory&
     if (const wxString game = memory.game(); !game.empty())
         return {true, game};
 
-    const std::vector<wxString> games = findGames();
+    const std::vector<wxString> games = found();
     if (games.size() == 1)
         return {true, games[0]};
     if (games.size() > 1) {
@@ -278,16 +276,38 @@ Decision decide(const wxString& workingFolder, const wxString& argument, Memory&
     }
 }
 
-std::optional<FilePlace> fileToWorkOn(const wxString& workingFolder, const wxString& argument)
+Start::Start(const wxString& workingFolder, bool folderGiven) : m_workingFolder(workingFolder)
 {
-    Memory memory;
-    const Decision decision = decide(workingFolder, argument, memory);
+    if (!folderGiven && !isDesignedStart(workingFolder) && m_memory.game().empty())
+        m_search = std::async(std::launch::async, findGames);
+}
+
+Start::~Start() = default;
+
+std::optional<FilePlace> Start::fileToWorkOn(const wxString& argument)
+{
+    const auto found = [this] { return m_search.valid() ? m_search.get() : findGames(); };
+    const Decision decision = decide(m_workingFolder, argument, m_memory, found);
     if (!decision.go)
         return std::nullopt;
     if (decision.game.empty())
         return designedPlace();
-    memory.remember(decision.game);
+    m_game = decision.game;
     return placeIn(decision.game);
+}
+
+void Start::remember()
+{
+    if (!m_game.empty())
+        m_memory.remember(m_game);
+}
+
+std::optional<FilePlace> fileToWorkOn(const wxString& workingFolder, const wxString& argument)
+{
+    Start start(workingFolder, !argument.empty());
+    std::optional<FilePlace> place = start.fileToWorkOn(argument);
+    start.remember();
+    return place;
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "dialogs/FilePlace.h"
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,8 +51,8 @@ public:
     ~Memory();
 
     // That game, if it is still a game's folder and named by its full path;
-    // else empty.
-    wxString game();
+    // else empty. Looked at once.
+    const wxString& game();
 
     // Remembers `gameFolder` (a full path); a failure stays quiet.
     void remember(const wxString& gameFolder);
@@ -59,20 +61,45 @@ private:
     platform::UserSettings& settings();
 
     std::unique_ptr<platform::UserSettings> m_settings;
+    std::optional<wxString> m_game;
 };
 
 // Where to work, from the command line's folder (empty: none given). An
 // empty `game` with `go` set is the designed start; `go` unset means the
 // user was told why there is nothing to work on, or cancelled, and the
-// program ends.
+// program ends. `found` gives the games the search finds.
 struct Decision {
     bool go = false;
     wxString game;
 };
-Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory);
+Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory,
+                const std::function<std::vector<wxString>()>& found = findGames);
 
-// The file to work on, decided as above; a found game is remembered.
-// Nothing when the program is to end.
+// One start of the program: where it works, and the game it remembers.
+class Start {
+public:
+    // Started in `workingFolder`, with a folder on the command line or
+    // not. Where the start will have to search for games (no folder given,
+    // not started as designed, no game remembered) the search begins at
+    // once, in a thread of its own, beside the toolkit's own start.
+    Start(const wxString& workingFolder, bool folderGiven);
+    ~Start();
+
+    // The file to work on, as decide() decides; nothing when the program
+    // is to end.
+    std::optional<FilePlace> fileToWorkOn(const wxString& argument);
+
+    // Remembers the found game worked on, if it is another than last time.
+    void remember();
+
+private:
+    wxString m_workingFolder;
+    Memory m_memory;
+    std::future<std::vector<wxString>> m_search;
+    wxString m_game;
+};
+
+// A whole start at once, remembering included.
 std::optional<FilePlace> fileToWorkOn(const wxString& workingFolder, const wxString& argument);
 
 } // namespace game

@@ -19,46 +19,110 @@ wxMBConvUTF8& nameBytes()
     return conversion;
 }
 
+// Reads the open folder `fd`; false when it cannot be read. `inodes`,
+// when given, gets each entry's inode number as the listing gives it, 0
+// for a link. The system's own listing calls, not readdir: fdopendir costs
+// a stat and two fcntl calls more per folder, most of a search's time.
+bool readFolder(int fd, FolderListing& listing, std::vector<ino_t>* inodes = nullptr)
+{
+    listing.entries.clear();
+    alignas(dirent64) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0)
+            return false;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            at += e->d_reclen;
+            if (e->d_name[0] == '.' && (e->d_name[1] == '\0' || (e->d_name[1] == '.' && e->d_name[2] == '\0')))
+                continue;
+            // The listing tells most kinds for free; a link must be followed.
+            unsigned char type = e->d_type;
+            if (inodes)
+                inodes->push_back(type == DT_DIR ? e->d_ino : 0);
+            if (type == DT_LNK || type == DT_UNKNOWN) {
+                struct stat target {};
+                type = ::fstatat(fd, e->d_name, &target, 0) != 0 ? DT_UNKNOWN
+                       : S_ISDIR(target.st_mode)                 ? DT_DIR
+                       : S_ISREG(target.st_mode)                 ? DT_REG
+                                                                 : DT_UNKNOWN;
+            }
+            listing.entries.push_back({e->d_name, type == DT_DIR, type == DT_REG});
+        }
+    }
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Fd {
+    int fd;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+};
+
+int openFolder(int at, const char* path)
+{
+    return ::openat(at, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool identify(int fd, FolderId& id)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return true;
+}
+
+// Reads the folder `name` in the open folder `at` (or at the path `name`),
+// unless it was read before with as many levels left below it, and walks
+// on below it. A plain folder comes with its identity, from its entry in
+// the folder above: it is then not even opened when it was read before.
+void walkFolder(int at, const std::string& name, const std::string& path, int depth,
+                std::map<FolderId, int>& depthLeft, const FolderWalk::Visit& visit, FolderId id, bool known)
+{
+    Fd fd(known ? -1 : openFolder(at, name.c_str()));
+    if (!known && (fd.fd < 0 || !identify(fd.fd, id)))
+        return;
+    auto [seen, fresh] = depthLeft.emplace(id, depth);
+    if (!fresh && seen->second >= depth)
+        return;
+    seen->second = depth;
+    if (fd.fd < 0)
+        fd.fd = openFolder(at, name.c_str());
+    FolderListing listing;
+    listing.id = id;
+    std::vector<ino_t> inodes;
+    if (fd.fd < 0 || !readFolder(fd.fd, listing, &inodes))
+        return;
+    // Each folder below is opened from this one, not by its whole path
+    // again: the system then looks up one name, not every folder above.
+    if (visit(path, listing) && depth > 0)
+        for (size_t i = 0; i < listing.entries.size(); ++i)
+            if (const FolderEntry& e = listing.entries[i]; e.folder)
+                walkFolder(fd.fd, e.name, path + "/" + e.name, depth - 1, depthLeft, visit,
+                           {id.first, static_cast<std::uint64_t>(inodes[i])}, inodes[i] != 0);
+}
+
 } // namespace
 
-bool listFolder(const wxString& path, FolderListing& listing, const std::function<bool(const FolderId&)>& wanted)
+bool listFolder(const wxString& path, FolderListing& listing)
 {
-    const int fd = ::open(filePath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    DIR* dir = ::fstat(fd, &st) == 0 ? ::fdopendir(fd) : nullptr;
-    if (!dir) {
-        ::close(fd);
-        return false;
-    }
-    listing.id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    if (wanted && !wanted(listing.id)) {
-        ::closedir(dir);
-        return false;
-    }
-    listing.entries.clear();
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
-        FolderEntry entry;
-        entry.name = fromFileSystem(name);
-        // The listing tells most kinds for free; a link must be followed.
-        unsigned char type = e->d_type;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            struct stat target {};
-            type = ::fstatat(fd, e->d_name, &target, 0) != 0 ? DT_UNKNOWN
-                   : S_ISDIR(target.st_mode)                 ? DT_DIR
-                   : S_ISREG(target.st_mode)                 ? DT_REG
-                                                             : DT_UNKNOWN;
-        }
-        entry.folder = type == DT_DIR;
-        entry.file = type == DT_REG;
-        listing.entries.push_back(entry);
-    }
-    ::closedir(dir);
-    return true;
+    const Fd fd(openFolder(AT_FDCWD, filePath(path).c_str()));
+    return fd.fd >= 0 && identify(fd.fd, listing.id) && readFolder(fd.fd, listing);
+}
+
+void FolderWalk::walk(const wxString& root, int depth, const Visit& visit)
+{
+    const std::string path = filePath(root);
+    walkFolder(AT_FDCWD, path, path, depth, m_depthLeft, visit, {}, false);
 }
 
 std::string filePath(const wxString& path)
@@ -67,9 +131,9 @@ std::string filePath(const wxString& path)
     return std::string(bytes.data(), bytes.length());
 }
 
-wxString fromFileSystem(const std::string& bytes)
+wxString fromFileSystem(const std::string& spelt)
 {
-    return wxString(bytes.data(), nameBytes(), bytes.size());
+    return wxString(spelt.data(), nameBytes(), spelt.size());
 }
 
 wxString readablePath(const wxString& path)

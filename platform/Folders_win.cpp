@@ -54,9 +54,17 @@ std::wstring shortened(const std::wstring& path)
 
 } // namespace
 
-bool listFolder(const wxString& path, FolderListing& listing, const std::function<bool(const FolderId&)>& wanted)
+namespace {
+
+std::string utf8(const std::wstring& wide)
 {
-    const std::wstring folder = path.ToStdWstring();
+    const wxScopedCharBuffer bytes = wxString(wide).utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+template <class Wanted>
+bool readFolder(const std::wstring& folder, FolderListing& listing, const Wanted& wanted)
+{
     // Opened as a folder, for its identity; a link or junction is followed.
     Handle h(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -66,7 +74,7 @@ bool listFolder(const wxString& path, FolderListing& listing, const std::functio
         return false;
     listing.id = {info.dwVolumeSerialNumber,
                   (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-    if (wanted && !wanted(listing.id))
+    if (!wanted(listing.id))
         return false;
     listing.entries.clear();
     WIN32_FIND_DATAW found{};
@@ -78,14 +86,41 @@ bool listFolder(const wxString& path, FolderListing& listing, const std::functio
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L"..")
             continue;
-        FolderEntry entry;
-        entry.name = name;
-        entry.folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        entry.file = !entry.folder && !(found.dwFileAttributes & FILE_ATTRIBUTE_DEVICE);
-        listing.entries.push_back(entry);
+        const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        listing.entries.push_back({utf8(name), folder, !folder && !(found.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)});
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return true;
+}
+
+void walkFrom(const std::wstring& folder, int depth, std::map<FolderId, int>& depthLeft,
+              const FolderWalk::Visit& visit)
+{
+    const auto wanted = [&](const FolderId& id) {
+        auto [known, fresh] = depthLeft.emplace(id, depth);
+        if (!fresh && known->second >= depth)
+            return false;
+        known->second = depth;
+        return true;
+    };
+    FolderListing listing;
+    if (!readFolder(folder, listing, wanted) || !visit(utf8(folder), listing) || depth <= 0)
+        return;
+    for (const FolderEntry& e : listing.entries)
+        if (e.folder)
+            walkFrom(folder + L"\\" + wxString::FromUTF8(e.name).ToStdWstring(), depth - 1, depthLeft, visit);
+}
+
+} // namespace
+
+bool listFolder(const wxString& path, FolderListing& listing)
+{
+    return readFolder(path.ToStdWstring(), listing, [](const FolderId&) { return true; });
+}
+
+void FolderWalk::walk(const wxString& root, int depth, const Visit& visit)
+{
+    walkFrom(root.ToStdWstring(), depth, m_depthLeft, visit);
 }
 
 std::string filePath(const wxString& path)
@@ -100,10 +135,10 @@ std::string filePath(const wxString& path)
     return shortName.empty() ? std::string(path.mb_str(wxConvLibc)) : shortName;
 }
 
-wxString fromFileSystem(const std::string& bytes)
+wxString fromFileSystem(const std::string& spelt)
 {
-    // Windows' files (and Steam's, on any system) name folders in UTF-8.
-    return wxString::FromUTF8(bytes.data(), bytes.size());
+    // Names in listings are spelt in UTF-8 here, as Steam spells its paths.
+    return wxString::FromUTF8(spelt.data(), spelt.size());
 }
 
 wxString readablePath(const wxString& path)
