@@ -261,7 +261,7 @@ private:
 
 bool readConfig(const std::string& path, platform::FileBytes& bytes)
 {
-    return platform::readRegularFile(path, bytes);
+    return platform::readRegularFile(platform::nativePath(path), bytes);
 }
 
 } // namespace
@@ -340,7 +340,7 @@ std::vector<bool> setValues(std::string path, const std::vector<std::pair<std::s
         return applied;
 
     std::string reason;
-    if (!platform::replaceFile(path, text, &reason)) {
+    if (!platform::replaceFile(platform::nativePath(path), text, &reason)) {
         std::fill(applied.begin(), applied.end(), false);
         if (why)
             *why = reason;

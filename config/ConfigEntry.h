@@ -7,9 +7,10 @@
 // A key is the second word of a line, so a key with a space, a tab or a
 // line feed in it, or an empty one, matches no entry.
 
-// Reads the value of the first entry for `key` in the file at `path` (as
-// the system spells it, relative to the working folder or whole). Gives
-// "null" when the file cannot be read or has no entry for the key.
+// Reads the value of the first entry for `key` in the file at `path`
+// (a backslash path relative to the working directory, or a full path as
+// the system spells it). Gives "null" when the file cannot be read or has
+// no entry for the key.
 std::string getValue(std::string path, std::string key);
 
 // Rewrites the first entry for `key` with `value`. Gives false when the

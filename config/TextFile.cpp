@@ -42,7 +42,7 @@ bool writeTextFile(const std::string& path, std::string_view text, std::string* 
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16 + 16);
     appendTextAsDisk(bytes, text);
-    return platform::replaceFile(path, bytes, why);
+    return platform::replaceFile(platform::nativePath(path), bytes, why);
 }
 
 } // namespace config

@@ -16,7 +16,8 @@ void appendRawAsDisk(std::string& out, std::string_view raw);
 // Appends in-memory text as text mode writes it: every LF becomes CR LF.
 void appendTextAsDisk(std::string& out, std::string_view text);
 
-// Writes in-memory text through the safe replace.
+// Writes in-memory text through the safe replace. `path` is as getValue
+// takes it.
 bool writeTextFile(const std::string& path, std::string_view text, std::string* why = nullptr);
 
 } // namespace config

@@ -8,10 +8,14 @@
 // File-system services whose implementation differs between Windows and POSIX.
 namespace platform {
 
-// The program spells its paths with backslashes; POSIX wants slashes.
+// The program spells its relative paths with backslashes; POSIX wants
+// slashes. A full path is the system's own spelling already, where a
+// backslash is a letter of a name.
 inline std::string nativePath(std::string path)
 {
 #ifndef _WIN32
+    if (!path.empty() && path[0] == '/')
+        return path;
     for (char& c : path)
         if (c == '\\')
             c = '/';

@@ -194,6 +194,21 @@ const HostileCase hostileCases[] = {
          EXPECT_EQ(readFile(w.at("games/ARMA/DTA/Quillion/ZRK_cfgActions.hpp")), defaults());
          EXPECT_FALSE(fs::exists(w.at("games/ARMA/Dta")));
      }},
+    {"a game folder whose name holds a backslash: its own file is read and saved",
+     [](World& w) {
+         World::makeGame(w.at("games/Arm\\A"));
+         fs::create_directories(w.at("games/Arm/A/Dta/Quillion"));
+         writeFile(w.at("games/Arm\\A/Dta/Quillion/ZRK_cfgActions.hpp"), threeRowsWithUnixLines());
+     },
+     "games/Arm\\A",
+     [](World& w, const FilePlace& place) {
+         auto before = outsideHome(w);
+         saveThroughWindow(place);
+         const fs::path file = w.at("games/Arm\\A/Dta/Quillion/ZRK_cfgActions.hpp");
+         EXPECT_NE(readFile(file).find("\r\n"), std::string::npos) << "the file was not saved";
+         before[file] = readFile(file);
+         EXPECT_EQ(outsideHome(w), before);
+     }},
     {"a relative remembered game is passed over, and the game found is remembered by its full path",
      [](World& w) {
          World::makeGame(w.at("Games/ArmA"));
