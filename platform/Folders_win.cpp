@@ -58,8 +58,7 @@ namespace {
 
 std::string utf8(const std::wstring& wide)
 {
-    const wxScopedCharBuffer bytes = wxString(wide).utf8_str();
-    return std::string(bytes.data(), bytes.length());
+    return wxString(wide).utf8_string();
 }
 
 template <class Wanted>
