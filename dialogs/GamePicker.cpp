@@ -32,6 +32,10 @@ public:
         Create(nullptr, message, caption, choices);
         SetName("gamePicker");
         m_listbox->SetName("gameList");
+        // A dialog to a screen reader, which then reads its question when it
+        // opens: texts that label nothing.
+        platform::presentAsDialog(this);
+        platform::dropGuessedLabels(this);
         // TRANSLATORS: What a screen reader says for the list of game folders.
         platform::setAccessibleName(m_listbox, wxGETTEXT_IN_CONTEXT("game list: list", "Game folders"), {});
     }

@@ -16,6 +16,17 @@ AtkObject* accessibleOf(wxWindow* window)
     return gtk_widget_get_accessible(window->GetHandle());
 }
 
+// The part of a control that takes the focus, which a screen reader names:
+// a list takes it in the view inside its scroll pane.
+GtkWidget* focusedPartOf(wxWindow* control)
+{
+    GtkWidget* widget = control->GetHandle();
+    if (GTK_IS_SCROLLED_WINDOW(widget))
+        if (GtkWidget* inside = gtk_bin_get_child(GTK_BIN(widget)))
+            return inside;
+    return widget;
+}
+
 // The label of a static text (a GtkLabel) or of a group box (a GtkFrame).
 GtkLabel* labelOf(wxWindow* window)
 {
@@ -122,12 +133,19 @@ void whenAccessible(const std::vector<GtkWidget*>& widgets, std::function<void()
 
 void setAccessibleName(wxWindow* control, const wxString& name, const std::vector<wxWindow*>& labels)
 {
-    std::vector<GtkWidget*> concerned{control->GetHandle()};
+    GtkWidget* part = focusedPartOf(control);
+    std::vector<GtkWidget*> concerned{part};
     for (wxWindow* label : labels)
         concerned.push_back(label->GetHandle());
-    whenAccessible(concerned, [control, name, labels] {
-        AtkObject* object = accessibleOf(control);
+    whenAccessible(concerned, [part, name, labels] {
+        AtkObject* object = gtk_widget_get_accessible(part);
         atk_object_set_name(object, name.utf8_str());
+        // A list is a table of one column to a screen reader, whose header,
+        // hidden, says nothing: it says what the list holds.
+        if (GTK_IS_TREE_VIEW(part))
+            for (int i = 0; GtkTreeViewColumn* column = gtk_tree_view_get_column(GTK_TREE_VIEW(part), i); ++i)
+                if (const gchar* title = gtk_tree_view_column_get_title(column); !title || !*title)
+                    gtk_tree_view_column_set_title(column, name.utf8_str());
         AtkRelationSet* relations = atk_object_ref_relation_set(object);
         while (AtkRelation* guessed = atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY))
             atk_relation_set_remove(relations, guessed);
