@@ -4,11 +4,14 @@ screen reader and a keyboard user meet it: both windows as dialogs, the name
 of every check box and of the rows choice and the texts that label them, the
 Tab order through one full round and back, the Help text as it is read when
 Help opens, message boxes by their captions, and Escape in both windows.
+Started outside a game, the list of the games it found and the folder
+chooser it offers when it finds none, also as Orca reads them aloud.
 Run it inside a D-Bus session and an X server:
 
     screen_reader.py PROGRAM DEFAULT_CONFIG_SCRIPT VERSION
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -365,6 +368,35 @@ def press_in(title, *keys):
     key(*keys)
 
 
+# From here on Orca itself listens too, with settings of its own: what it
+# says is in its debug log, read once it has stopped.
+orca_home = tempfile.mkdtemp()
+orca_log = f"{orca_home}/orca.log"
+orca = subprocess.Popen(["orca", "--user-prefs", orca_home, "--debug-file", orca_log],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                        env=dict(os.environ, GSETTINGS_BACKEND="memory"))
+wait_for("Orca on the accessibility bus",
+         lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "orca"), None), 60)
+time.sleep(1)
+
+
+def orca_said():
+    """Each thing that Orca said, in order, once it has stopped."""
+    orca.terminate()
+    try:
+        orca.wait(20)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+    with open(orca_log, encoding="utf-8", errors="replace") as log:
+        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", log.read(), re.S)
+
+
+def said_in_order(said, expected):
+    """Whether Orca said each of `expected`, in this order, among all else."""
+    rest = iter(said)
+    return all(any(line == want for line in rest) for want in expected)
+
+
 # Two games found: the list of their folders is a dialog that reads its
 # question when it opens, names the list, and names each game's folder as
 # the focus moves; Escape ends the program.
@@ -441,6 +473,16 @@ finally:
     subprocess.run(["rm", "-rf", home])
 check(not made, "the cancelled chooser left something of the program's behind")
 check(not stderr.strip(), f"the program with the folder chooser wrote to stderr: {stderr[:300]!r}")
+
+# What Orca said of both, as the focus moved.
+said = orca_said()
+subprocess.run(["rm", "-rf", orca_home])
+print("Orca said:", " | ".join(said))
+check(said_in_order(said, [f"Choose the Game dialog {' '.join(QUESTION)}", "Game folders.",
+                           f"{GAMES[0]}.", f"{GAMES[1]}.", f"{GAMES[0]}."]),
+      "Orca did not read the list of games' question when it opened, its name, and each game as the focus moved")
+check(said_in_order(said, ["alert Game Not Found.", "Choose the Game's Folder file chooser.", "Files."]),
+      "Orca did not read the folder chooser by its caption, then where the focus is")
 
 print(f"{passed} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)
