@@ -377,16 +377,19 @@ public:
 private:
     void restore()
     {
-        if (m_saved < 0)
+        if (!m_capturing)
             return;
+        m_capturing = false;
         std::fflush(stderr);
-        dup2(m_saved, 2);
-        close(m_saved);
-        m_saved = -1;
+        if (m_saved >= 0) {
+            dup2(m_saved, 2);
+            close(m_saved);
+        }
     }
 
     std::FILE* m_file;
-    int m_saved = -1;
+    int m_saved = -1; // none where the program had no stderr
+    bool m_capturing = true;
 };
 
 enum class Act { doubleClickSecondGame, escapeInChooser };
@@ -553,7 +556,8 @@ private:
         m_timer.Stop();
 #ifdef __WXMSW__
         if (m_act == Act::escapeInChooser) {
-            PostMessage(chooserWindow(), WM_COMMAND, IDCANCEL, 0);
+            HWND chooser = chooserWindow();
+            PostMessage(chooser ? chooser : GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
             return;
         }
 #endif
