@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 #include <gtk/gtk.h>
+#include <gtk/gtk-a11y.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
@@ -14,6 +15,39 @@ namespace {
 AtkObject* accessibleOf(wxWindow* window)
 {
     return gtk_widget_get_accessible(window->GetHandle());
+}
+
+// The part of a control that takes the focus, which a screen reader names:
+// a list takes it in the view inside its scroll pane.
+GtkWidget* focusedPartOf(wxWindow* control)
+{
+    GtkWidget* widget = control->GetHandle();
+    if (GTK_IS_SCROLLED_WINDOW(widget))
+        if (GtkWidget* inside = gtk_bin_get_child(GTK_BIN(widget)))
+            return inside;
+    return widget;
+}
+
+// A list's cells tell a screen reader that their rows have no header by
+// giving no list at all, which the bridge to AT-SPI frees unchecked: a
+// GLib-CRITICAL each time Orca moves through a list. An empty list says
+// the same.
+GPtrArray* (*cellsOwnRowHeaders)(AtkTableCell*) = nullptr;
+
+GPtrArray* rowHeadersOrNone(AtkTableCell* cell)
+{
+    GPtrArray* headers = cellsOwnRowHeaders ? cellsOwnRowHeaders(cell) : nullptr;
+    return headers ? headers : g_ptr_array_new();
+}
+
+void listCellsGiveAnEmptyRowHeaderList()
+{
+    static auto* cellClass = g_type_class_ref(GTK_TYPE_TEXT_CELL_ACCESSIBLE);
+    auto* iface = static_cast<AtkTableCellIface*>(g_type_interface_peek(cellClass, ATK_TYPE_TABLE_CELL));
+    if (iface && iface->get_row_header_cells != rowHeadersOrNone) {
+        cellsOwnRowHeaders = iface->get_row_header_cells;
+        iface->get_row_header_cells = rowHeadersOrNone;
+    }
 }
 
 // The label of a static text (a GtkLabel) or of a group box (a GtkFrame).
@@ -122,12 +156,26 @@ void whenAccessible(const std::vector<GtkWidget*>& widgets, std::function<void()
 
 void setAccessibleName(wxWindow* control, const wxString& name, const std::vector<wxWindow*>& labels)
 {
-    std::vector<GtkWidget*> concerned{control->GetHandle()};
+    GtkWidget* part = focusedPartOf(control);
+    std::vector<GtkWidget*> concerned{part};
     for (wxWindow* label : labels)
         concerned.push_back(label->GetHandle());
-    whenAccessible(concerned, [control, name, labels] {
-        AtkObject* object = accessibleOf(control);
+    whenAccessible(concerned, [part, name, labels] {
+        AtkObject* object = gtk_widget_get_accessible(part);
         atk_object_set_name(object, name.utf8_str());
+        // A list is a table of one column to a screen reader, whose header,
+        // hidden, says nothing: a label there says what the list holds.
+        // GTK hands a screen reader a cell's header only where the column
+        // has a widget of its own (else a GLib-CRITICAL, as Orca asks).
+        if (GTK_IS_TREE_VIEW(part)) {
+            listCellsGiveAnEmptyRowHeaderList();
+            for (int i = 0; GtkTreeViewColumn* column = gtk_tree_view_get_column(GTK_TREE_VIEW(part), i); ++i)
+                if (!gtk_tree_view_column_get_widget(column)) {
+                    GtkWidget* header = gtk_label_new(name.utf8_str());
+                    gtk_widget_show(header);
+                    gtk_tree_view_column_set_widget(column, header);
+                }
+        }
         AtkRelationSet* relations = atk_object_ref_relation_set(object);
         while (AtkRelation* guessed = atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY))
             atk_relation_set_remove(relations, guessed);

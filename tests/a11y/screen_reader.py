@@ -4,11 +4,14 @@ screen reader and a keyboard user meet it: both windows as dialogs, the name
 of every check box and of the rows choice and the texts that label them, the
 Tab order through one full round and back, the Help text as it is read when
 Help opens, message boxes by their captions, and Escape in both windows.
+Started outside a game, the list of the games it found and the folder
+chooser it offers when it finds none, also as Orca reads them aloud.
 Run it inside a D-Bus session and an X server:
 
     screen_reader.py PROGRAM DEFAULT_CONFIG_SCRIPT VERSION
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -348,5 +351,138 @@ finally:
     subprocess.run(["rm", "-rf", game])
 
 check(not stderr.strip(), f"the program wrote to stderr: {stderr[:300]!r}")
+
+
+def start_outside(home):
+    """The program started outside any game, in a home of its own where it
+    finds the games that the home holds."""
+    env = dict(os.environ, HOME=home)
+    for name in ("XDG_CONFIG_HOME", "WINEPREFIX"):
+        env.pop(name, None)
+    return subprocess.Popen([program], cwd=home, env=env, stderr=subprocess.PIPE)
+
+
+def press_in(title, *keys):
+    subprocess.run(["xdotool", "windowfocus", "--sync", wait_for(title, lambda: x_window(title))], check=True)
+    time.sleep(0.3)
+    key(*keys)
+
+
+# From here on Orca itself listens too, with settings of its own: what it
+# says is in its debug log, read once it has stopped.
+orca_home = tempfile.mkdtemp()
+orca_log = f"{orca_home}/orca.log"
+orca = subprocess.Popen(["orca", "--user-prefs", orca_home, "--debug-file", orca_log],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                        env=dict(os.environ, GSETTINGS_BACKEND="memory"))
+wait_for("Orca on the accessibility bus",
+         lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "orca"), None), 60)
+time.sleep(1)
+
+
+def orca_said():
+    """Each thing that Orca said, in order, once it has stopped."""
+    orca.terminate()
+    try:
+        orca.wait(20)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+    with open(orca_log, encoding="utf-8", errors="replace") as log:
+        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", log.read(), re.S)
+
+
+def said_in_order(said, expected):
+    """Whether Orca said each of `expected`, in this order, among all else."""
+    rest = iter(said)
+    return all(any(line == want for line in rest) for want in expected)
+
+
+# Two games found: the list of their folders is a dialog that reads its
+# question when it opens, names the list, and names each game's folder as
+# the focus moves; Escape ends the program.
+home = tempfile.mkdtemp()
+GAMES = [f"{home}/.local/share/Steam/steamapps/common/ArmA",
+         f"{home}/.wine/drive_c/Program Files/Bohemia Interactive/ArmA"]
+for folder in GAMES:
+    os.makedirs(f"{folder}/Dta")
+QUESTION = ["Quillion found ArmA in more than one folder.", "Which game shall it work on?"]
+proc = start_outside(home)
+try:
+    app = wait_for("the program on the accessibility bus", application)
+    picker = wait_for("the list of games", lambda: window(app, "Choose the Game"))
+    pump(0.3)  # what the program before left
+    focus_events.clear()
+    subprocess.run(["xdotool", "windowfocus", "--sync", wait_for("the list on screen", lambda: x_window("Choose the Game"))],
+                   check=True)
+    time.sleep(0.3)
+    check(picker.getRole() == pyatspi.ROLE_DIALOG, f"the list of games is a {picker.getRoleName()}, not a dialog")
+    check(unrelated_texts(picker) == QUESTION, f"the list of games reads out {unrelated_texts(picker)}, not its question")
+    tables = [n for n in descendants(picker) if n.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX)]
+    check([t.name for t in tables] == ["Game folders"], f"the lists in the list of games: {[t.name for t in tables]}")
+    headers = []
+    for table in tables:
+        try:
+            cells = table.queryTable()
+        except NotImplementedError:
+            continue
+        headers += [cells.getColumnHeader(i).name if cells.getColumnHeader(i) else None for i in range(cells.nColumns)]
+    check(all(headers), f"a column of the list of games is headed by nothing: {headers}")
+    seen = [focused_name()]
+    for step in ("Down", "Up"):
+        key(step)
+        seen.append(focused_name())
+    check(seen == ["Game folders", GAMES[1], GAMES[0]], f"the focus in the list of games reads: {seen}")
+    print(f"the list of games reads: {picker.name} {picker.getRoleName()}. {' '.join(unrelated_texts(picker))} "
+          f"{tables[0].name if tables else ''}: {' | '.join(map(str, seen))}")
+    key("Escape")
+    check(poll(lambda: proc.poll()) is not None, "Escape in the list of games leaves the program running")
+finally:
+    proc.kill()
+    stderr = proc.communicate()[1]
+    subprocess.run(["rm", "-rf", home])
+check(not stderr.strip(), f"the program with the list of games wrote to stderr: {stderr[:300]!r}")
+
+# No game found: a box says so, then the system's folder chooser, named by
+# its caption, with the focus on a control of a name; Escape in it ends
+# the program, having made nothing of its own.
+home = tempfile.mkdtemp()
+proc = start_outside(home)
+try:
+    app = wait_for("the program on the accessibility bus", application)
+    check_box(wait_for('the "Game Not Found" box', lambda: message_box(app)), "Game Not Found",
+              "Quillion could not find ArmA on this computer.\n\n"
+              "Please choose the game's folder: the folder that holds Dta and arma.exe.")
+    pump(0.3)  # what the program before left
+    focus_events.clear()
+    press_in("Game Not Found", "Return")
+    chooser = wait_for("the folder chooser", lambda: window(app, "Choose the Game's Folder"))
+    check(chooser.getRole() in (pyatspi.ROLE_FILE_CHOOSER, pyatspi.ROLE_DIALOG),
+          f"the folder chooser is a {chooser.getRoleName()}")
+    focus_events.clear()  # the box's, gone with it
+    subprocess.run(["xdotool", "windowfocus", "--sync",
+                    wait_for("the chooser on screen", lambda: x_window("Choose the Game's Folder"))], check=True)
+    focused = focused_name()
+    check(bool(focused), f"the focus in the folder chooser is on {focused!r}")
+    print(f"the folder chooser reads: {chooser.name} {chooser.getRoleName()}. {focused}")
+    press_in("Choose the Game's Folder", "Escape")
+    check(poll(lambda: proc.poll()) is not None, "Escape in the folder chooser leaves the program running")
+finally:
+    proc.kill()
+    stderr = proc.communicate()[1]
+    made = os.path.exists(f"{home}/.config/quillion") or os.path.exists(f"{home}/Dta")
+    subprocess.run(["rm", "-rf", home])
+check(not made, "the cancelled chooser left something of the program's behind")
+check(not stderr.strip(), f"the program with the folder chooser wrote to stderr: {stderr[:300]!r}")
+
+# What Orca said of both, as the focus moved.
+said = orca_said()
+subprocess.run(["rm", "-rf", orca_home])
+print("Orca said:", " | ".join(said))
+check(said_in_order(said, [f"Choose the Game dialog {' '.join(QUESTION)}", "Game folders.",
+                           f"{GAMES[0]}.", f"{GAMES[1]}.", f"{GAMES[0]}."]),
+      "Orca did not read the list of games' question when it opened, its name, and each game as the focus moved")
+check(said_in_order(said, ["alert Game Not Found.", "Choose the Game's Folder file chooser.", "Files."]),
+      "Orca did not read the folder chooser by its caption, then where the focus is")
+
 print(f"{passed} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)

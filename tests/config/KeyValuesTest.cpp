@@ -8,6 +8,18 @@
 
 namespace {
 
+// A library list whose library holds `blocks` levels of blocks in all,
+// the list's own and the library's counted: valid at any depth.
+std::string nestedBlocks(int blocks)
+{
+    std::string vdf = "\"libraryfolders\" { \"0\" { \"path\" \"/deep\" ";
+    for (int level = 2; level < blocks; ++level)
+        vdf += "\"x\" { ";
+    for (int level = 0; level < blocks; ++level)
+        vdf += "} ";
+    return vdf;
+}
+
 struct LibraryCase {
     const char* name;
     std::string vdf;
@@ -39,7 +51,9 @@ const LibraryCase libraryCases[] = {
     {"a key without a value", "\"libraryfolders\" { \"0\" }", {}},
     {"a block without a key", "{ \"0\" { \"path\" \"/a\" } }", {}},
     {"binary bytes", std::string("\0\xff\xfe{{\"", 6), {}},
-    {"nesting deeper than Steam writes", std::string(100, '{'), {}},
+    // Far deeper than Steam writes: read down to the limit, refused past it.
+    {"valid blocks nested 64 deep, the limit", nestedBlocks(64), {"/deep"}},
+    {"valid blocks nested 65 deep, past the limit", nestedBlocks(65), {}},
 };
 
 // gtest would otherwise print the case's bytes, padding and all.

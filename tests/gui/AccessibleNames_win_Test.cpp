@@ -2,6 +2,7 @@
 // its role and its description, through the accessibility interface that
 // Windows gives every window (oleacc).
 #include "config/ProgramStrings.h"
+#include "dialogs/GamePicker.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/helpDlg.h"
 #include "gui/MainDialogFixture.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 #include <wx/arrstr.h>
+#include <wx/stattext.h>
 
 namespace {
 
@@ -184,6 +186,51 @@ TEST_F(AccessibleNames, AMessageBoxIsNamedByItsCaptionAndItsTextIsThere)
     for (const char* paragraph : {"Are you sure you want to exit?", "All unsaved settings will be lost!"})
         EXPECT_NE(std::find(boxSeen.texts.begin(), boxSeen.texts.end(), paragraph), boxSeen.texts.end())
             << paragraph << " not in " << all;
+}
+
+// What the test found of the list of games, filled in by the timer below.
+struct ListSeen {
+    Answers window, list;
+    std::vector<wxString> texts;
+    int tries = 50;
+} listSeen;
+
+// Reads the list of games as a screen reader does once it shows, then
+// cancels it; Windows' modal loop runs this timer.
+void CALLBACK lookAtList(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    wxDialog* picker = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->GetName() == "gamePicker" && w->IsShown())
+            picker = static_cast<wxDialog*>(w);
+    if (!picker && --listSeen.tries > 0)
+        return;
+    KillTimer(nullptr, timer);
+    if (!picker)
+        return;
+    listSeen.window = askWindow(static_cast<HWND>(picker->GetHWND()));
+    for (wxWindow* child : picker->GetChildren())
+        if (dynamic_cast<wxStaticText*>(child))
+            listSeen.texts.push_back(askWindow(static_cast<HWND>(child->GetHWND())).name);
+    if (wxWindow* list = picker->FindWindow("gameList"))
+        listSeen.list = askWindow(static_cast<HWND>(list->GetHWND()));
+    picker->EndModal(wxID_CANCEL);
+}
+
+// The list of games is a dialog that gives its question and names its
+// list. (Each game Windows' own list box object names by its folder, which
+// Wine's has no children for.)
+TEST_F(AccessibleNames, TheListOfGamesIsADialogThatGivesItsQuestionAndNamesItsList)
+{
+    listSeen = ListSeen();
+    BoxHook hook([](wxDialog* dlg) { return dlg->GetName() == "gamePicker"; });
+    SetTimer(nullptr, 0, 100, lookAtList);
+    EXPECT_EQ(pickGame({"C:\\Games\\ArmA", "D:\\Steam Library\\steamapps\\common\\ArmA"}), -1);
+    EXPECT_EQ(listSeen.window.role, ROLE_SYSTEM_DIALOG);
+    EXPECT_EQ(listSeen.window.name.ToStdString(), "Choose the Game");
+    EXPECT_EQ(wxJoin(wxArrayString(listSeen.texts.size(), listSeen.texts.data()), '|').ToStdString(),
+              "Quillion found ArmA in more than one folder.|Which game shall it work on?");
+    EXPECT_EQ(listSeen.list.name.ToStdString(), "Game folders");
 }
 
 } // namespace

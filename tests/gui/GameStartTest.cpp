@@ -9,6 +9,18 @@
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/dirdlg.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -276,6 +288,299 @@ TEST_P(GameStart, WorksInTheRightGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, GameStart, ::testing::ValuesIn(startCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+} // namespace
+
+// The list of games and the folder chooser themselves, shown for real and
+// answered as a user answers them, through the system's mouse and keys.
+namespace {
+
+// What the program writes on stderr meanwhile, GTK's warnings among it.
+class StderrCapture {
+public:
+    StderrCapture() : m_file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        m_saved = dup(2);
+        dup2(fileno(m_file), 2);
+    }
+    ~StderrCapture()
+    {
+        restore();
+        std::fclose(m_file);
+    }
+
+    std::string text()
+    {
+        restore();
+        std::string all;
+        std::rewind(m_file);
+        for (int c; (c = std::fgetc(m_file)) != EOF;)
+            all += static_cast<char>(c);
+        return all;
+    }
+
+private:
+    void restore()
+    {
+        if (!m_capturing)
+            return;
+        m_capturing = false;
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            dup2(m_saved, 2);
+            close(m_saved);
+        }
+    }
+
+    std::FILE* m_file;
+    int m_saved = -1; // none where the program had no stderr
+    bool m_capturing = true;
+};
+
+enum class Act { doubleClickSecondGame, escapeInChooser };
+
+struct UserCase {
+    const char* name;
+    std::function<void(World&)> arrange;
+    std::vector<std::pair<Box, const char*>> boxes; // each box said, with the folder it names
+    std::function<std::vector<wxString>(World&)> rows; // the list's rows as shown; nullptr: no list
+    Act act;
+    const char* game; // where it works, as in the table above; nullptr: it ends
+};
+
+fs::path steamGame(World& w)
+{
+    return w.places.steam() / "steamapps" / "common" / "ArmA";
+}
+
+const UserCase userCases[] = {
+    {"two games: a double click on the second picks it",
+     [](World& w) {
+         World::makeSteamGame(w.places.steam());
+         w.outside = World::makeGame(w.places.gameOutsideSteam());
+     },
+     {}, [](World& w) { return std::vector<wxString>{native(steamGame(w)), native(w.outside)}; },
+     Act::doubleClickSecondGame, "outside"},
+#ifdef __WXGTK__
+    // Windows allows no control character in a file's name.
+    {"two games, one with a line feed and a tab in its name: shown as replacement marks, nothing on stderr",
+     [](World& w) {
+         World::makeSteamGame(w.places.steam());
+         w.outside = World::makeGame(w.places.gameOutsideSteam().parent_path() / "Arm\nA\t2");
+     },
+     {},
+     [](World& w) {
+         return std::vector<wxString>{native(steamGame(w)),
+                                      native(w.outside.parent_path()) + wxString::FromUTF8("/Arm\uFFFDA\uFFFD2")};
+     },
+     Act::doubleClickSecondGame, "outside"},
+#endif
+    {"none found: Escape in the chooser ends it", [](World&) {}, {{Box::noneFound, ""}}, nullptr,
+     Act::escapeInChooser, nullptr},
+};
+
+void PrintTo(const UserCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Where row `row` of the list is, in the list's own coordinates.
+wxPoint pointOfRow(wxListBox* list, int row)
+{
+    const wxSize size = list->GetClientSize();
+    int first = -1, last = -1;
+    for (int y = 0; y < size.y; ++y)
+        if (list->HitTest(wxPoint(size.x / 4, y)) == row) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    return first < 0 ? wxDefaultPosition : wxPoint(size.x / 4, (first + last) / 2);
+}
+
+#ifdef __WXMSW__
+// Windows' own folder chooser, which is no window of the toolkit's.
+BOOL CALLBACK findChooser(HWND hwnd, LPARAM out)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    if (IsWindowVisible(hwnd) && wcscmp(cls, L"#32770") == 0) {
+        *reinterpret_cast<HWND*>(out) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND chooserWindow()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findChooser, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+#endif
+
+// The user at the screen: waits for the dialog to show, checks what it
+// shows, acts once, and should the dialog still be open a few seconds
+// later, fails the test and closes it, so that no run hangs.
+class AtTheScreen {
+public:
+    AtTheScreen(Act act, std::vector<wxString> rows) : m_act(act), m_rows(std::move(rows))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { tick(); });
+    }
+
+    void shown(wxDialog* dlg)
+    {
+        m_dlg = dlg;
+        m_ticks = 0;
+        m_acted = -1;
+        m_timer.Start(100);
+    }
+    void stop() { m_timer.Stop(); }
+
+private:
+    bool open() const
+    {
+#ifdef __WXMSW__
+        if (m_act == Act::escapeInChooser)
+            return chooserWindow() != nullptr;
+#endif
+        return m_dlg->IsModal() && m_dlg->IsShownOnScreen();
+    }
+
+    void tick()
+    {
+        ++m_ticks;
+        if (m_acted < 0) {
+            if (m_ticks < 5 || !open()) {
+                if (m_ticks > 100) {
+                    ADD_FAILURE() << "the dialog never showed";
+                    close();
+                }
+                return;
+            }
+            act();
+            m_acted = m_ticks;
+        } else if (!open()) {
+            m_timer.Stop();
+        } else if (m_ticks - m_acted > 30) {
+            ADD_FAILURE() << (m_act == Act::escapeInChooser ? "Escape left the chooser open"
+                                                            : "the double click picked nothing");
+            close();
+        }
+    }
+
+    void act()
+    {
+        wxUIActionSimulator user;
+        if (m_act == Act::escapeInChooser) {
+#ifdef __WXMSW__
+            SetForegroundWindow(chooserWindow());
+#else
+            gtk_window_present(GTK_WINDOW(m_dlg->GetHandle()));
+#endif
+            wxMilliSleep(300);
+            wxYield();
+            user.Char(WXK_ESCAPE);
+            return;
+        }
+        auto* list = dynamic_cast<wxListBox*>(m_dlg->FindWindow("gameList"));
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->GetCount(), m_rows.size());
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            EXPECT_EQ(list->GetString(i).utf8_string(), m_rows[i].utf8_string());
+        const wxPoint at = pointOfRow(list, 1);
+        ASSERT_NE(at, wxDefaultPosition) << "the second game's row is not on screen";
+        user.MouseMove(list->ClientToScreen(at));
+        wxYield();
+        user.MouseDblClick();
+    }
+
+    void close()
+    {
+        m_timer.Stop();
+#ifdef __WXMSW__
+        if (m_act == Act::escapeInChooser) {
+            HWND chooser = chooserWindow();
+            PostMessage(chooser ? chooser : GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+#endif
+        m_dlg->EndModal(wxID_CANCEL);
+    }
+
+    Act m_act;
+    std::vector<wxString> m_rows;
+    wxTimer m_timer;
+    wxDialog* m_dlg = nullptr;
+    int m_ticks = 0;
+    int m_acted = -1;
+};
+
+class UserAnswers : public ::testing::TestWithParam<UserCase> {
+protected:
+    void SetUp() override { m_realChooser = askForGameFolder; }
+    void TearDown() override { askForGameFolder = m_realChooser; }
+
+    std::function<bool(wxString&)> m_realChooser;
+};
+
+TEST_P(UserAnswers, TheRealListAndChooser)
+{
+    const UserCase& c = GetParam();
+    World w;
+    c.arrange(w);
+    // Where no XDG_RUNTIME_DIR is set, as in the tests, GLib makes its
+    // runtime folder in the home's .cache, which a user's home has.
+    fs::create_directories(w.at("home/.cache"));
+    const bool remembered = w.places.remembersAnything();
+    const std::set<fs::path> before = w.contents();
+
+    AtTheScreen user(c.act, c.rows ? c.rows(w) : std::vector<wxString>());
+    int dialogs = 0;
+    BoxHook hook([&](wxDialog* dlg) {
+        if (!dynamic_cast<wxSingleChoiceDialog*>(dlg) && !dynamic_cast<wxDirDialog*>(dlg))
+            return false;
+        ++dialogs;
+        user.shown(dlg);
+        return true;
+    });
+    std::vector<std::unique_ptr<ExpectBox>> boxes;
+    for (const auto& [box, folder] : c.boxes)
+        boxes.push_back(expectBox(box, *folder ? native(w.at(folder)) : wxString()));
+    for (const auto& box : boxes)
+        hook.AddExpectation(*box);
+    // The real chooser, once: a chooser that came back would come back forever.
+    int asked = 0;
+    askForGameFolder = [&](wxString& chosen) {
+        if (asked++ > 0) {
+            ADD_FAILURE() << "the chooser was shown again";
+            return false;
+        }
+        return m_realChooser(chosen);
+    };
+
+    StderrCapture stderrText;
+    const game::Decision decision = game::decide(native(w.at("elsewhere")), wxString());
+    user.stop();
+    flushEvents();
+    EXPECT_EQ(stderrText.text(), "");
+    EXPECT_EQ(dialogs, 1);
+
+    if (!c.game) {
+        EXPECT_FALSE(decision.go);
+        EXPECT_EQ(w.contents(), before) << "something was made";
+        EXPECT_EQ(w.places.remembersAnything(), remembered);
+        return;
+    }
+    ASSERT_TRUE(decision.go);
+    const fs::path expected = resolve(w, c.game);
+    EXPECT_TRUE(sameFolder(decision.game, expected)) << decision.game << " instead of " << expected.u8string();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, UserAnswers, ::testing::ValuesIn(userCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 
 #include <string>
 
@@ -41,6 +42,9 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // GTK's own settings, such as the folder chooser's, stay in memory: a
+    // test run writes none of the user's and needs no session bus.
+    wxSetEnv("GSETTINGS_BACKEND", "memory");
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--without-tahoma")
             withTahoma = false;

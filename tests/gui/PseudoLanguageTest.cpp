@@ -49,9 +49,10 @@ const std::vector<std::vector<const char*>> sentencesOnOneLine = {
 };
 
 // Each part of such a sentence follows the one before it with the blank
-// between their inks that the English has at this scale, give or take what
-// letters' own edges make of it: never touching, and at most 8 px (at
-// 100 %) wider.
+// that the English parts have at this scale, from where the one's text ends
+// to where the next's starts, within a pixel (at 100 %): a text's box,
+// which may hold ink past its text, is no measure of it. Their inks never
+// touch where the English inks do not.
 void expectSentencesReadAsOneLine(helpDlg* help, const LayoutScale& s)
 {
     auto english = [&](const char* name) {
@@ -60,7 +61,7 @@ void expectSentencesReadAsOneLine(helpDlg* help, const LayoutScale& s)
                 return &spec;
         return static_cast<const ControlSpec*>(nullptr);
     };
-    const int leeway = scaled(8, s.x);
+    const int leeway = scaled(1, s.x);
     for (const auto& sentence : sentencesOnOneLine)
         for (size_t i = 1; i < sentence.size(); ++i) {
             wxWindow* before = wxWindow::FindWindowByName(sentence[i - 1], help);
@@ -68,19 +69,23 @@ void expectSentencesReadAsOneLine(helpDlg* help, const LayoutScale& s)
             const ControlSpec* designedBefore = english(sentence[i - 1]);
             const ControlSpec* designedAfter = english(sentence[i]);
             ASSERT_TRUE(before && after && designedBefore && designedAfter) << sentence[i];
-            const int blank = placeOf(after).x + inkOfText(after->GetLabel(), after->GetFont(), after).x -
-                              (placeOf(before).x + inkOfText(before->GetLabel(), before->GetFont(), before).GetRight() + 1);
-            const int designed =
-                s.apply(designedAfter->pos).x +
-                inkOfText(designedAfter->label.text, after->GetFont(), after).x -
+            const wxString beforeText = before->GetLabel(), afterText = after->GetLabel();
+            const int blank = placeOf(after).x - (placeOf(before).x + before->GetTextExtent(beforeText).x);
+            const int designed = std::max(0, s.apply(designedAfter->pos).x -
+                                                 (s.apply(designedBefore->pos).x +
+                                                  before->GetTextExtent(designedBefore->label.text).x));
+            EXPECT_NEAR(blank, designed, leeway)
+                << "\"" << beforeText << "\" and \"" << afterText << "\" stand " << blank
+                << " px apart from text to text, where the English parts stand " << designed;
+            const int inkBlank = placeOf(after).x + inkOfText(afterText, after->GetFont(), after).x -
+                                 (placeOf(before).x + inkOfText(beforeText, before->GetFont(), before).GetRight() + 1);
+            const int designedInk =
+                s.apply(designedAfter->pos).x + inkOfText(designedAfter->label.text, after->GetFont(), after).x -
                 (s.apply(designedBefore->pos).x +
                  inkOfText(designedBefore->label.text, before->GetFont(), before).GetRight() + 1);
-            EXPECT_GE(blank, std::min(designed, 1))
-                << "\"" << before->GetLabel() << "\" and \"" << after->GetLabel() << "\" stand " << blank
-                << " px apart, where the English parts stand " << designed;
-            EXPECT_LE(blank, designed + leeway)
-                << "\"" << before->GetLabel() << "\" and \"" << after->GetLabel() << "\" stand " << blank
-                << " px apart, where the English parts stand " << designed;
+            EXPECT_GE(inkBlank, std::min(designedInk, 1))
+                << "the inks of \"" << beforeText << "\" and \"" << afterText << "\" stand " << inkBlank
+                << " px apart, where the English inks stand " << designedInk;
         }
 }
 
