@@ -251,10 +251,7 @@ Decision decide(const wxString& workingFolder, const wxString& argument, Memory&
     if (games.size() == 1)
         return {true, games[0]};
     if (games.size() > 1) {
-        std::vector<wxString> shown;
-        for (const wxString& game : games)
-            shown.push_back(shownPath(game));
-        const int picked = pickGame(shown);
+        const int picked = pickGame(games);
         if (picked < 0)
             return {};
         return {true, games[static_cast<size_t>(picked)]};

@@ -1,5 +1,6 @@
 #include "dialogs/GamePicker.h"
 
+#include "dialogs/MessageBox.h"
 #include "platform/Accessibility.h"
 
 #include <wx/choicdlg.h>
@@ -7,21 +8,6 @@
 #include <wx/translation.h>
 
 namespace {
-
-// A folder as the list shows it: a control character or line break, which
-// a file name may hold, as the replacement mark "�", as GLib shows a
-// name's bytes it cannot show; raw, it would break the row or upset GTK.
-// Only the row's text changes: the pick is of the game itself.
-wxString shownFolder(const wxString& folder)
-{
-    wxString shown;
-    for (wxUniChar c : folder) {
-        const wxUint32 code = c.GetValue();
-        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
-        shown += control ? wxUniChar(0xFFFD) : c;
-    }
-    return shown;
-}
 
 // The toolkit's list dialog: a list a keyboard and a screen reader know,
 // Enter or a double click to pick. Only its list needs a name of its own.
@@ -59,7 +45,7 @@ int pickGame(const std::vector<wxString>& games)
 {
     wxArrayString choices;
     for (const wxString& game : games)
-        choices.Add(shownFolder(game));
+        choices.Add(shownPath(game));
     GamePicker picker(wxGETTEXT_IN_CONTEXT("game list: text", "Quillion found ArmA in more than one folder.\n"
                                                               "Which game shall it work on?"),
                       wxGETTEXT_IN_CONTEXT("game list: caption", "Choose the Game"), choices);

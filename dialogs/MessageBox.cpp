@@ -53,8 +53,11 @@ wxString shownPath(const wxString& path)
 {
     wxString shown;
     for (wxUniChar c : platform::readablePath(path)) {
-        if (c.GetValue() < 0x20 || c.GetValue() == 0x7F)
-            shown += escaped(c.GetValue());
+        const auto code = c.GetValue();
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+            shown += escaped(code);
+        else if (code == 0x2028 || code == 0x2029) // Pango breaks the line there
+            shown += code == 0x2028 ? "\\u2028" : "\\u2029";
         else
             shown += c;
     }

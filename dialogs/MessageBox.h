@@ -21,5 +21,6 @@ wxString displayFileName(const std::string& name);
 
 // A folder's or file's path, in a message or a list: as a person reads it
 // (platform::readablePath), with control characters (a line feed in a
-// name, say) escaped as in shownText, so that no name breaks the lines.
+// name, say) escaped as in shownText and the line and paragraph
+// separators as \u2028 and \u2029, so that no name breaks the lines.
 wxString shownPath(const wxString& path);

@@ -365,7 +365,7 @@ const UserCase userCases[] = {
      Act::doubleClickSecondGame, "outside"},
 #ifdef __WXGTK__
     // Windows allows no control character in a file's name.
-    {"two games, one with a line feed and a tab in its name: shown as replacement marks, nothing on stderr",
+    {"two games, one with a line feed and a tab in its name: shown written out, nothing on stderr",
      [](World& w) {
          World::makeSteamGame(w.places.steam());
          w.outside = World::makeGame(w.places.gameOutsideSteam().parent_path() / "Arm\nA\t2");
@@ -373,7 +373,7 @@ const UserCase userCases[] = {
      {},
      [](World& w) {
          return std::vector<wxString>{native(steamGame(w)),
-                                      native(w.outside.parent_path()) + wxString::FromUTF8("/Arm\uFFFDA\uFFFD2")};
+                                      native(w.outside.parent_path()) + "/Arm\\x0AA\\x092"};
      },
      Act::doubleClickSecondGame, "outside"},
 #endif
@@ -563,21 +563,22 @@ TEST_P(UserAnswers, TheRealListAndChooser)
     };
 
     StderrCapture stderrText;
-    const game::Decision decision = game::decide(native(w.at("elsewhere")), wxString());
+    const std::optional<FilePlace> place = game::fileToWorkOn(native(w.at("elsewhere")), wxString());
     user.stop();
     flushEvents();
     EXPECT_EQ(stderrText.text(), "");
     EXPECT_EQ(dialogs, 1);
 
     if (!c.game) {
-        EXPECT_FALSE(decision.go);
+        EXPECT_FALSE(place);
         EXPECT_EQ(w.contents(), before) << "something was made";
         EXPECT_EQ(w.places.remembersAnything(), remembered);
         return;
     }
-    ASSERT_TRUE(decision.go);
+    ASSERT_TRUE(place);
     const fs::path expected = resolve(w, c.game);
-    EXPECT_TRUE(sameFolder(decision.game, expected)) << decision.game << " instead of " << expected.u8string();
+    EXPECT_TRUE(sameFolder(place->restartArgument, expected))
+        << place->restartArgument << " instead of " << expected.u8string();
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHand, UserAnswers, ::testing::ValuesIn(userCases),

@@ -11,9 +11,7 @@
 #include "support/GuiTest.h"
 
 #include <sys/stat.h>
-#include <wx/choicdlg.h>
 #include <wx/choice.h>
-#include <wx/listbox.h>
 
 #include <functional>
 #include <optional>
@@ -330,36 +328,5 @@ TEST_P(HostileDisk, WorksOnTheGamesOwnFileAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Finder, HostileDisk, ::testing::ValuesIn(hostileCases),
                          [](const auto& info) { return caseName(info.param.name); });
-
-// The list of games, answered with Cancel once its rows are known.
-class ListOfGames : public wxExpectModalBase<wxSingleChoiceDialog, ListOfGames> {
-public:
-    mutable wxArrayString rows;
-
-protected:
-    int OnInvoked(wxSingleChoiceDialog* dlg) const override
-    {
-        if (auto* list = dynamic_cast<wxListBox*>(dlg->FindWindow("gameList")))
-            rows = list->GetStrings();
-        return wxID_CANCEL;
-    }
-};
-
-// Game folders whose names hold a line feed are listed with it written
-// out, so that each stays on its own line of the list.
-TEST(GameList, NamesWithALineFeedStayOnOneLine)
-{
-    World w;
-    const fs::path library = w.at("library\nnew");
-    World::listLibraries(w.places.steam(), {w.places.steam(), library});
-    World::makeSteamGame(w.places.steam());
-    World::makeSteamGame(library);
-    BoxHook hook;
-    ListOfGames list;
-    hook.AddExpectation(list);
-    EXPECT_FALSE(game::fileToWorkOn(native(w.at("elsewhere")), wxString()));
-    ASSERT_EQ(list.rows.size(), 2u);
-    EXPECT_EQ(list.rows[1], wxString::FromUTF8(w.dir.path().string() + "/library\\x0Anew/steamapps/common/ArmA"));
-}
 
 } // namespace
