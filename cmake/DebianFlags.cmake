@@ -3,6 +3,8 @@
 # functions, PIE, read-only relocations bound at start), and with the
 # checkout's own folder left out of the binary, so that two checkouts of one
 # commit build the same bytes. The build type keeps its say on -O and -g.
+# Control-flow protection is not among Debian 12's flags: its C library's
+# start files carry no IBT/SHSTK mark, so no program linked there has it.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
   execute_process(
@@ -21,8 +23,3 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     add_compile_options(${flags})
   endif()
 endforeach()
-# Control-flow protection and stack-clash checks, which Debian's flags add
-# from Debian 13 on and hardening-check asks for already.
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
-  add_compile_options(-fcf-protection -fstack-clash-protection)
-endif()
