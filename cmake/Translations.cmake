@@ -39,7 +39,7 @@ if(WIN32)
     add_custom_command(OUTPUT ${catalogue}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale/${lang}/LC_MESSAGES
       COMMAND sh -c "${MSGUNFMT} ${system_catalogue} | ${MSGCONV} --to-code=UTF-8 | ${MSGFMT} -o ${catalogue} -"
-      DEPENDS ${system_catalogue})
+      DEPENDS ${system_catalogue} VERBATIM)
     list(APPEND QUILLION_CATALOGUES ${catalogue})
     string(APPEND resources "wxstd_${lang} MOFILE \"${catalogue}\"\n")
   endforeach()
