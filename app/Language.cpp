@@ -26,7 +26,12 @@ void useLanguage(const wxString& language)
         // The loader tries "de_AT" and then "de".
         translations->SetLanguage(name);
         translations->AddCatalog("quillion", wxLANGUAGE_ENGLISH_US);
-        if (translations->IsLoaded("quillion"))
+        if (translations->IsLoaded("quillion")) {
+            // The toolkit's own texts (the command line's usage, the words
+            // of its dialogs) in the same language, where its catalogue is
+            // there to be had; without it they stay in English.
+            translations->AddStdCatalog();
             return;
+        }
     }
 }

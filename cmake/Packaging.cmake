@@ -38,27 +38,29 @@ if(WIN32)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(HOMEPAGE https://quillion.example.org/)
-  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HOMEPAGE})
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quillion.example.org/)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # Wine's Tahoma has the metrics the window was designed with; DejaVu Sans
   # Condensed Bold draws its bold texts.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core")
+  # wxWidgets' own texts (the command line's usage, its dialogs' words) in
+  # the user's language.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wx3.2-i18n")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-  configure_file(${pkg}/quillion.1 ${out}/quillion.1 @ONLY)
+  include(cmake/DesktopFiles.cmake)
+  # Every archive and file in it carries the release's date, so that two
+  # builds of one commit, wherever they are, give the same bytes.
+  file(WRITE ${out}/CPackEnvironment.cmake "set(ENV{SOURCE_DATE_EPOCH} ${QUILLION_RELEASE_EPOCH})\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${out}/CPackEnvironment.cmake)
   configure_file(${pkg}/changelog ${out}/changelog.Debian @ONLY)
-  add_custom_command(OUTPUT ${out}/quillion.1.gz ${out}/changelog.Debian.gz
-    COMMAND gzip -9nf -k ${out}/quillion.1 ${out}/changelog.Debian
-    DEPENDS ${out}/quillion.1 ${out}/changelog.Debian)
-  set(package_files ${out}/quillion.1.gz ${out}/changelog.Debian.gz)
+  add_custom_command(OUTPUT ${out}/changelog.Debian.gz
+    COMMAND gzip -9nf -k ${out}/changelog.Debian
+    DEPENDS ${out}/changelog.Debian)
+  set(package_files ${out}/changelog.Debian.gz)
 
-  # The desktop's menu entry and the software centres' description share one
-  # id; the icon keeps the program's name.
-  set(app_id org.example.quillion)
-  configure_file(${pkg}/${app_id}.metainfo.xml ${out}/${app_id}.metainfo.xml @ONLY)
   set(make_icon ${CMAKE_CURRENT_SOURCE_DIR}/resources/make_icon.py)
   foreach(size 16 32 48 64 128 256)
     set(png ${out}/quillion-${size}.png)
@@ -72,11 +74,21 @@ else()
   add_custom_target(package_files ALL DEPENDS ${package_files})
 
   install(TARGETS quillion RUNTIME DESTINATION bin)
-  install(FILES ${out}/quillion.1.gz DESTINATION share/man/man1)
+  # Stripped as Debian strips its programs: also of the compiler's notes,
+  # which only say which compiler built it.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/quillion\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+  list(GET QUILLION_MANUAL_PAGES 0 manual)
+  install(FILES ${manual} DESTINATION share/man/man1)
+  foreach(lang IN LISTS QUILLION_LANGUAGES)
+    install(FILES ${out}/man/${lang}/quillion.1.gz DESTINATION share/man/${lang}/man1)
+  endforeach()
   install(FILES README.md ${pkg}/copyright ${out}/changelog.Debian.gz DESTINATION share/doc/quillion)
   install(FILES ${out}/quillion.svg DESTINATION share/icons/hicolor/scalable/apps)
-  install(FILES ${pkg}/${app_id}.desktop DESTINATION share/applications)
-  install(FILES ${out}/${app_id}.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${QUILLION_DESKTOP_ENTRY} DESTINATION share/applications)
+  install(FILES ${QUILLION_METAINFO} DESTINATION share/metainfo)
   foreach(lang IN LISTS QUILLION_LANGUAGES)
     install(FILES ${CMAKE_BINARY_DIR}/locale/${lang}/LC_MESSAGES/quillion.mo DESTINATION share/locale/${lang}/LC_MESSAGES)
   endforeach()

@@ -136,6 +136,36 @@ TEST_F(CatalogueTest, DamagedOrMissingCatalogueSpeaksEnglish)
     }
 }
 
+// The toolkit's catalogue is read as carefully as ours: a damaged one leaves
+// wxWidgets' texts in English, and the program's own in the language.
+TEST_F(CatalogueTest, DamagedToolkitCatalogueLeavesItsTextsInEnglish)
+{
+    const std::string toolkit = readBytes("/usr/share/locale/de/LC_MESSAGES/wxstd-3.2.mo");
+    ASSERT_GT(toolkit.size(), 1000u) << "wx3.2-i18n is not installed";
+    TempDir locale;
+    std::filesystem::create_directories(locale.path() / "xx" / "LC_MESSAGES");
+    locale.write("xx/LC_MESSAGES/quillion.mo", readBytes(QUILLION_TEST_LOCALE_DIR "/de/LC_MESSAGES/quillion.mo"));
+    platform::addCatalogueFolder(locale.path().string());
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* usage;
+    } cases[] = {
+        {"whole", toolkit, "Verwendung: %s"},
+        {"cut short", toolkit.substr(0, toolkit.size() / 2), "Usage: %s"},
+        {"garbage", "not a catalogue at all", "Usage: %s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        locale.write("xx/LC_MESSAGES/wxstd-3.2.mo", c.bytes);
+        BoxHook noBoxes;
+        useLanguage("xx");
+        EXPECT_EQ(helpLabel(), "Hilfe");
+        EXPECT_EQ(wxGetTranslation("Usage: %s"), c.usage);
+        flushEvents(); // where a log box would come up
+    }
+}
+
 // Screen readers hear each check box by its row and its column, as the
 // window shows them in the language.
 class ScreenReaderNames : public TranslatedTest {

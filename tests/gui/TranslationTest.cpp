@@ -5,6 +5,7 @@
 #include "gui/MainDialogFixture.h"
 
 #include <set>
+#include <wx/cmdline.h>
 #include <wx/translation.h>
 
 namespace {
@@ -27,6 +28,7 @@ struct Language {
     const char* savedCaption;
     const char* exit;
     const char* exitCaption;
+    const char* usage; // how wxWidgets' own catalogue begins --help
 };
 
 void PrintTo(const Language& language, std::ostream* os)
@@ -40,7 +42,7 @@ const Language languages[] = {
      "ZRK_CfgActions_Salute_show má neplatnou hodnotu: >x<\n",
      "Závažná chyba",
      "Úspěšně uloženo!\n\nPokud je ArmA spuštěná, musíte ji restartovat, aby se změny projevily.", "Uloženo!",
-     "Opravdu chcete program ukončit?\n\nVšechna neuložená nastavení budou ztracena!", "Ukončit?"},
+     "Opravdu chcete program ukončit?\n\nVšechna neuložená nastavení budou ztracena!", "Ukončit?", "Použití: "},
     {"de", "Motor aus", "Anzeigen?", "Speichern!",
      "ZRK_cfgActions.hpp ist beschädigt!\nEs wird empfohlen, STANDARD WIEDERHERSTELLEN zu wählen.\n\n"
      "ZRK_CfgActions_Salute_show hat einen ungültigen Wert: >x<\n",
@@ -49,20 +51,20 @@ const Language languages[] = {
      "werden.",
      "Gespeichert!", "Möchten Sie das Programm wirklich beenden?\n\nAlle nicht gespeicherten Einstellungen gehen "
                      "verloren!",
-     "Beenden?"},
+     "Beenden?", "Verwendung: "},
     {"pl", "Wyłącz silnik", "Pokazać?", "Zapisz!",
      "Plik ZRK_cfgActions.hpp jest uszkodzony!\nZalecamy użyć przycisku PRZYWRÓĆ DOMYŚLNE.\n\n"
      "ZRK_CfgActions_Salute_show ma błędną wartość: >x<\n",
      "Błąd krytyczny",
      "Zapisano pomyślnie!\n\nJeśli ArmA jest uruchomiona, musisz ją uruchomić ponownie, aby zmiany weszły w życie.",
      "Zapisano!", "Czy na pewno chcesz zakończyć?\n\nWszystkie niezapisane ustawienia zostaną utracone!",
-     "Zakończyć?"},
+     "Zakończyć?", "Użycie: "},
     {"ru", "Заглушить двигатель", "Показывать?", "Сохранить!",
      "Файл ZRK_cfgActions.hpp повреждён!\nРекомендуется нажать ПО УМОЛЧАНИЮ.\n\n"
      "Недопустимое значение ZRK_CfgActions_Salute_show: >x<\n",
      "Критическая ошибка",
      "Успешно сохранено!\n\nЕсли ArmA запущена, перезапустите её, чтобы изменения вступили в силу.", "Сохранено!",
-     "Вы действительно хотите выйти?\n\nВсе несохранённые настройки будут потеряны!", "Выйти?"},
+     "Вы действительно хотите выйти?\n\nВсе несохранённые настройки будут потеряны!", "Выйти?", "Использование: "},
     {"fr", "Couper le moteur", "Afficher\u00a0?", "Enregistrer\u00a0!",
      "ZRK_cfgActions.hpp est corrompu\u00a0!\nIl est conseillé de cliquer sur VALEURS PAR DÉFAUT.\n\n"
      "ZRK_CfgActions_Salute_show a une valeur incorrecte\u00a0: >x<\n",
@@ -70,7 +72,8 @@ const Language languages[] = {
      "Enregistrement réussi\u00a0!\n\nSi ArmA est lancé, vous devez le redémarrer pour que les modifications "
      "prennent effet.",
      "Enregistré\u00a0!",
-     "Voulez-vous vraiment quitter\u00a0?\n\nTous les réglages non enregistrés seront perdus\u00a0!", "Quitter\u00a0?"},
+     "Voulez-vous vraiment quitter\u00a0?\n\nTous les réglages non enregistrés seront perdus\u00a0!", "Quitter\u00a0?",
+     "Utilisation\u00a0: "},
 };
 
 class LanguageTest : public TranslatedTest, public ::testing::WithParamInterface<Language> {
@@ -130,6 +133,16 @@ TEST_P(LanguageTest, EveryBoxSpeaksTheLanguageAndKeepsTheKeys)
     m_dlg->Close();
     flushEvents();
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(m_dlg));
+}
+
+// wxWidgets' own texts speak the language too, from the toolkit's catalogue:
+// the system's on Linux, the one inside the executable on Windows.
+TEST_P(LanguageTest, TheToolkitsOwnTextsToo)
+{
+    wxCmdLineParser parser;
+    parser.AddSwitch("h", "help", "", wxCMD_LINE_OPTION_HELP);
+    const wxString usage = parser.GetUsageString();
+    EXPECT_TRUE(usage.StartsWith(utf8(GetParam().usage))) << usage;
 }
 
 // The same clicks write the same bytes in every language.

@@ -164,6 +164,7 @@ def faults(source):
             shutil.copytree(os.path.join(source, "app"), os.path.join(tmp, "app"))
             shutil.copytree(os.path.join(source, "dialogs"), os.path.join(tmp, "dialogs"))
             shutil.copytree(os.path.join(source, "platform"), os.path.join(tmp, "platform"))
+            shutil.copytree(os.path.join(source, "packaging"), os.path.join(tmp, "packaging"))
             shutil.copy(os.path.join(source, "CMakeLists.txt"), tmp)
             for po in os.listdir(os.path.join(tmp, "po")):
                 if po.endswith(".po") and po != "de.po":

@@ -89,18 +89,22 @@ others = {k: v for k, v in strings.items() if k not in fields and k != "CompanyN
 check(not others, "other text fields are empty: %s" % others)
 
 # The catalogues, as resources of type MOFILE named QUILLION_<LANG>: each one
-# a whole .mo file of its language.
+# a whole .mo file of its language; and wxWidgets' own, WXSTD_<LANG>, in
+# UTF-8 as named in its header, the one character set the toolkit reads.
 po_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
 languages = sorted(name[:-3] for name in os.listdir(po_dir) if name.endswith(".po"))
 mofiles = next((t.directory.entries for t in pe.DIRECTORY_ENTRY_RESOURCE.entries
                 if t.name is not None and str(t.name) == "MOFILE"), [])
 catalogues = {str(e.name).lower(): data(e) for e in mofiles if e.name is not None}
-check(sorted(catalogues) == ["quillion_" + lang.lower() for lang in languages],
-      "catalogues %s for po/ %s" % (sorted(catalogues), languages))
+expected = sorted(domain + "_" + lang.lower() for domain in ("quillion", "wxstd") for lang in languages)
+check(sorted(catalogues) == expected, "catalogues %s for po/ %s" % (sorted(catalogues), languages))
 for lang in languages:
     mo = catalogues.get("quillion_" + lang.lower(), b"")
     check(mo[:4] == b"\xde\x12\x04\x95" and ("Language: %s\n" % lang).encode() in mo,
           "catalogue quillion_%s is the %s .mo file" % (lang, lang))
+    mo = catalogues.get("wxstd_" + lang.lower(), b"")
+    check(mo[:4] == b"\xde\x12\x04\x95" and b"Content-Type: text/plain; charset=UTF-8\n" in mo
+          and "Usage: %s".encode() in mo, "catalogue wxstd_%s is wxWidgets' .mo file in UTF-8" % lang)
 
 print("%d passed, %d failed" % (passed, failed))
 sys.exit(1 if failed else 0)
