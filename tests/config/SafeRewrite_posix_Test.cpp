@@ -122,9 +122,9 @@ TEST_F(SafeRewrite, ReadOnlyFolderAndFileLeavesTheFile)
     ::chmod(path.c_str(), 0644);
     ::chmod(dir.path().c_str(), 0555);
     int rc = inChild([&] {
-        if (!dropPrivileges())
+        // The file is root's, and the writer no longer is.
+        if (::chown(path.c_str(), 0, 0) != 0 || !dropPrivileges())
             return 2;
-        ::chown(path.c_str(), 0, 0);
         return setValue(path, "ZRK_CfgActions_Salute_show", "1") ? 1 : 0;
     });
     ::chmod(dir.path().c_str(), 0755);
