@@ -1,5 +1,5 @@
 #include "gui/MainDialogFixture.h"
-#include "support/ControlCheck.h"
+#include "support/FontCheck.h"
 
 
 namespace {
@@ -53,6 +53,7 @@ TEST_F(MainWindowTest, ControlsDoNotOverlapOnScreen)
     expectTextsHoldTheirInk(m_dlg->controls());
     expectTextsShowWhole(m_dlg, m_dlg->controls());
     expectLabelsWhole(m_dlg, m_dlg->controls());
+    expectFontsAsDesigned(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable);
     expectEdgesClear(m_dlg);
     // The rows value ("10" the widest) is shown whole beside the arrow.
     wxChoice* choice = rows();
