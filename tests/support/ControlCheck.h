@@ -479,7 +479,10 @@ void expectLabelsWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
         const wxRect band = captionBand(static_cast<wxStaticBox*>(w)).Intersect(client);
         const wxColour background = colourAt(shot, band.GetTopLeft() * f);
         const wxRect ink = inkOfCaption(static_cast<wxStaticBox*>(w), f, background);
-        const wxRect seen = inkIn(shot, wxRect(band.x * f, band.y * f, band.width * f, band.height * f));
+        // A letter's bar may reach a screen pixel left of the frame (Ł's,
+        // where a compositor's font options place it): read one either side.
+        const wxRect read = wxRect(band).Inflate(1, 0).Intersect(client);
+        const wxRect seen = inkIn(shot, wxRect(read.x * f, read.y * f, read.width * f, read.height * f));
         // The caption starts at a whole window pixel and its layout is drawn
         // here as GTK draws it, so the screen shows each column it draws:
         // none may be missing, at any scale.
