@@ -4,6 +4,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <cwchar>
+
 namespace {
 
 TEST(HelpLayout, ControlsMatchTheirTableAndFit)
@@ -100,12 +102,12 @@ TEST(FontCheck, FailsATextThatLostAnyPartOfItsFont)
         Loss loss;
         const char* drawn; // how the check describes what it finds
     } cases[] = {
-        {"WxStaticText30", Loss::Face, "\" is drawn in DejaVu Serif 8.0 pt, not"},
-        {"WxStaticText1", Loss::Size, "\" is drawn in Segoe UI 12.0 pt bold underlined, not"},
-        {"WxStaticText1", Loss::Weight, "\" is drawn in Segoe UI 16.0 pt underlined, not"},
-        {"delCfgPath", Loss::Slant, "\" is drawn in Segoe UI 8.0 pt, not"},
-        {"WxStaticText1", Loss::Underline, "\" is drawn in Segoe UI 16.0 pt bold, not"},
-        {"closeBtn", Loss::Face, "\" is drawn in DejaVu Serif 8.0 pt, not"},
+        {"WxStaticText30", Loss::Face, "\" is drawn in DejaVu Serif 8 pt, not"},
+        {"WxStaticText1", Loss::Size, "\" is drawn in Segoe UI 12 pt bold underlined, not"},
+        {"WxStaticText1", Loss::Weight, "\" is drawn in Segoe UI 16 pt underlined, not"},
+        {"delCfgPath", Loss::Slant, "\" is drawn in Segoe UI 8 pt, not"},
+        {"WxStaticText1", Loss::Underline, "\" is drawn in Segoe UI 16 pt bold, not"},
+        {"closeBtn", Loss::Face, "\" is drawn in DejaVu Serif 8 pt, not"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " losing part " + std::to_string(int(c.loss)));

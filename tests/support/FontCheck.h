@@ -21,7 +21,7 @@ struct DrawnFont {
 
 inline std::string describe(const DrawnFont& f)
 {
-    return f.face + " " + wxString::Format("%.1f", f.points).utf8_string() + " pt" + (f.bold ? " bold" : "") +
+    return f.face + " " + std::to_string(std::lround(f.points)) + " pt" + (f.bold ? " bold" : "") +
            (f.italic ? " italic" : "") + (f.underlined ? " underlined" : "");
 }
 
