@@ -1,17 +1,15 @@
 #!/usr/bin/python3
-"""The real program as a native Wayland client, driven through the
-accessibility bus (AT-SPI actions), the compositor's virtual keyboard
-(wtype) and its window commands (swaymsg): it starts, names its check boxes
-and its rows choice, opens Help and closes it with Escape, shows the boxes
-of Save!, Restore Defaults and Exit? with their captions, reads the last's
-text, and ends when Exit? is answered Yes; nothing on stderr. Run it inside
-a D-Bus session and tests/tools/with-wayland:
+"""The real program as a native Wayland client, driven as a keyboard and
+screen reader user meets it: keys through the compositor's virtual keyboard
+(wtype), names, texts and answers through the accessibility bus (AT-SPI).
+It starts, names its check boxes and its rows choice, opens Help with its
+text to be read and closes it, says Saved!, restores the defaults and starts
+again on them, and asks before it ends; nothing on stderr. Run it inside a
+D-Bus session and tests/tools/with-wayland:
 
     session.py PROGRAM DEFAULT_CONFIG_SCRIPT
 """
-import json
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -79,28 +77,24 @@ def press(window, name):
 
 
 def key(name):
-    """Types a key into the window that has the keyboard."""
-    subprocess.run(["wtype", "-s", "300", "-k", name], check=True)
+    """Types a key into the window that has the keyboard. The virtual
+    keyboard's keymap holds every key the test types, in one order, and one
+    more after them: GTK finds a key's binding (Tab, space, Return) only
+    where its keymap, which may still be the one before, has the key, and
+    never the keymap's last one."""
+    subprocess.run(["wtype", "-p", "Escape", "-p", "Return", "-p", "space", "-p", "Tab", "-p", "BackSpace",
+                    "-s", "300", "-k", name], check=True)
 
 
-def on_screen(title):
-    """Whether sway shows a window titled `title`. A window that a button's
-    action opens runs modal inside the accessibility call, and the program
-    answers that bus only once it is gone: sway tells meanwhile."""
-    tree = subprocess.run(["swaymsg", "-t", "get_tree"], capture_output=True, text=True, check=True).stdout
-    return f'"name": {json.dumps(title)}' in tree
-
-
-def close_on_screen(title):
-    """Closes the window titled `title` as its close box would: a box that
-    a button's action opened answers neither the bus nor, in GTK's own
-    widgets, the virtual keyboard's keys (which only the program's own
-    handlers see)."""
-    wait_for(f"the {title!r} window", lambda: True if on_screen(title) else None)
-    time.sleep(0.3)
-    pattern = re.sub(r"([][.?*+^$(){}|\\])", r"\\\1", title)
-    subprocess.run(["swaymsg", f'[title="^{pattern}$"] kill'], capture_output=True, check=True)
-    wait_for(f"the {title!r} window closing", lambda: True if not on_screen(title) else None)
+def click(window, name):
+    """Presses the button called `name` as a keyboard user does: a button
+    pressed through its accessibility action runs what it opens inside that
+    call, and the program answers the bus again only once that is closed."""
+    buttons = [n for n in descendants(window) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == name]
+    if not buttons:
+        sys.exit(f"FAIL: no button {name!r} in {window.name!r}")
+    buttons[0].queryComponent().grabFocus()
+    key("space")
 
 
 def answer_box(app, caption, text, button):
@@ -141,35 +135,43 @@ try:
     check(main.getRole() == pyatspi.ROLE_DIALOG, f"the main window is a {main.getRoleName()}")
     check_names(main)
 
-    # Help opens, and Escape closes it.
-    press(main, "Help")
-    wait_for("the Help window", lambda: True if on_screen("Help - Quillion") else None)
-    time.sleep(0.5)
+    # From the rows choice, which has the focus, Tab goes to Help; space
+    # opens it, with its whole text for a screen reader, and Escape closes it.
+    key("Tab")
+    key("space")
+    help_window = wait_for("the Help window", lambda: showing(app, "Help - Quillion"))
+    said = help_window.description.split("\n")
+    check(len(said) == 34 and said[0] == "Quillion" and said[-1].endswith("ZRK_cfgActions.hpp"),
+          f"Help reads {len(said)} lines: {said[:2]}...")
     key("Escape")
-    wait_for("Help closing", lambda: True if not on_screen("Help - Quillion") else None)
+    wait_for("Help closing", lambda: True if showing(app, "Help - Quillion") is None else None)
 
-    # A tick saved: the box says so. Restore Defaults asks first.
-    main = wait_for("the main window", lambda: showing(app, "Quillion"))
+    # A tick saved, and the box says so.
     unticked = [n for n in descendants(main) if n.getRole() == pyatspi.ROLE_CHECK_BOX
                 and not n.getState().contains(pyatspi.STATE_CHECKED)]
     unticked[0].queryAction().doAction(0)
-    press(main, "Save!")
-    close_on_screen("Saved!")
-    saved = open(config, "rb").read()
-    check(saved != defaults, "Save! left the file as it was")
-    main = wait_for("the main window", lambda: showing(app, "Quillion"))
-    press(main, "Restore Defaults")
-    close_on_screen("Restore Defaults")
-    check(open(config, "rb").read() == saved, "Restore Defaults, not answered OK, changed the file")
+    click(main, "Save!")
+    answer_box(app, "Saved!", "Save successful!", "OK")
+    check(open(config, "rb").read() != defaults, "Save! left the file as it was")
+
+    # Restore Defaults asks, restores, says so, and the program starts again.
+    click(main, "Restore Defaults")
+    answer_box(app, "Restore Defaults", "Would you like to restore the config file to default?", "OK")
+    answer_box(app, "Done!", "successfully reverted to defaults!", "OK")
+    check(poll(lambda: True if proc.poll() is not None else None) is not None, "the first instance ended")
+    check(open(config, "rb").read() == defaults, "the file holds the defaults")
+    app = wait_for("the program started again", lambda: (applications() or [None])[0])
+    main = wait_for("its main window", lambda: showing(app, "Quillion"))
+    check_names(main)
 
     # Escape asks before the program ends: No keeps it, Yes ends it.
-    main = wait_for("the main window", lambda: showing(app, "Quillion"))
+    time.sleep(0.5)
     key("Escape")
     answer_box(app, "Exit?", "Are you sure you want to exit?", "No")
-    check(proc.poll() is None, "No in \"Exit?\" ended the program")
+    check(showing(app, "Quillion") is not None, "No in \"Exit?\" closed the window")
     key("Escape")
     answer_box(app, "Exit?", "Are you sure you want to exit?", "Yes")
-    check(poll(lambda: True if proc.poll() is not None else None) is not None, "Yes in \"Exit?\" ends the program")
+    check(poll(lambda: True if not applications() else None) is not None, "Yes in \"Exit?\" ends the program")
 finally:
     proc.kill()
     proc.wait()
