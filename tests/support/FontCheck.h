@@ -144,13 +144,16 @@ inline void expectScreenShowsDesignedFont(wxStaticText* text, const FontSpec& sp
     gtk_widget_get_allocation(GTK_WIDGET(label), &a);
     int x = 0, y = 0;
     gtk_label_get_layout_offsets(label, &x, &y);
-    // Where its line starts: a centred text's within the layout's width.
+    // Where its line starts: a centred text's within the layout's width,
+    // at a fraction of a pixel that the text drawn here starts at as well.
     PangoRectangle line;
-    pango_layout_get_pixel_extents(gtk_label_get_layout(label), nullptr, &line);
-    const wxPoint start = (text->GetPosition() + wxPoint(x - a.x + line.x, y - a.y + line.y)) * f;
+    pango_layout_get_extents(gtk_label_get_layout(label), nullptr, &line);
+    const int whole = PANGO_PIXELS_FLOOR(line.x);
+    const wxPoint start = (text->GetPosition() + wxPoint(x - a.x + whole, y - a.y + PANGO_PIXELS(line.y))) * f;
     const wxRect box = text->GetRect().Intersect(wxRect(wxPoint(), shot.GetSize() / f));
     const wxColour background = colourAt(shot, box.GetTopLeft() * f);
     PangoLayout* designed = layoutAsDesigned(label, spec);
+    pango_layout_set_indent(designed, line.x - whole * PANGO_SCALE);
     int pad = 0;
     const wxImage drawn = pictureOfLayout(GTK_WIDGET(label), designed, f, background, &pad);
     g_object_unref(designed);
@@ -159,15 +162,17 @@ inline void expectScreenShowsDesignedFont(wxStaticText* text, const FontSpec& sp
                          std::abs(picture.GetGreen(px, py) - background.Green()),
                          std::abs(picture.GetBlue(px, py) - background.Blue())});
     };
-    // A pixel the text marks clearly that the screen leaves as the window's.
+    // A pixel the text marks clearly that the screen leaves as the window's,
+    // inside the text's box: what its box cuts off is the layout checks'.
+    const wxRect inside(box.x * f, box.y * f, box.width * f, box.height * f);
     int bare = 0, marked = 0;
     for (int py = 0; py < drawn.GetHeight(); ++py)
         for (int px = 0; px < drawn.GetWidth(); ++px) {
-            if (change(drawn, px, py) < 96)
+            const wxPoint at = start + wxPoint(px, py) - wxPoint(pad, pad) * f;
+            if (change(drawn, px, py) < 96 || !inside.Contains(at))
                 continue;
             ++marked;
-            const wxPoint at = start + wxPoint(px, py) - wxPoint(pad, pad) * f;
-            if (!wxRect(shot.GetSize()).Contains(at) || change(shot, at.x, at.y) <= 8)
+            if (change(shot, at.x, at.y) <= 8)
                 ++bare;
         }
     EXPECT_TRUE(marked > 0 && bare == 0) << text->GetName() << " \"" << text->GetLabel() << "\" leaves " << bare
