@@ -10,7 +10,10 @@ add_library(quillion_gui STATIC
   dialogs/GameChooser.cpp
   dialogs/FilePlace.cpp
   dialogs/ActionCatalogue.cpp
-  dialogs/ControlTable.cpp
+  dialogs/ControlSpec.cpp
+  dialogs/LayoutScale.cpp
+  dialogs/InkMeasure.cpp
+  dialogs/ControlCreation.cpp
   dialogs/EditActionsControls.cpp
   dialogs/EditActionsDlg.cpp
   dialogs/LoadSettings.cpp
@@ -20,7 +23,7 @@ add_library(quillion_gui STATIC
   dialogs/helpDlg.cpp
   dialogs/helpDlgControls.cpp
   dialogs/LayoutGrowth.cpp
-  dialogs/GrowToFit.cpp
+  dialogs/ControlPlacement.cpp
   resources/QuillionIcon.cpp
   platform/Accessibility_${PLATFORM_SUFFIX}.cpp
   platform/Catalogues_${PLATFORM_SUFFIX}.cpp

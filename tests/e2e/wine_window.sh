@@ -11,5 +11,5 @@ wait "$pid" 2>/dev/null || true
 shots="$(dirname "$binary")/screenshots"
 rm -rf "$shots"
 "$here/scripts/screenshot" "$binary" "$shots" >/dev/null
-[ -s "$shots/main-window.png" ] && [ -s "$shots/help-window.png" ] || fail "no screenshots"
+[ -s "$shots/main-window-windows.png" ] && [ -s "$shots/help-window-windows.png" ] || fail "no screenshots"
 echo "1 passed, 0 failed"

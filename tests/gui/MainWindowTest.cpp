@@ -1,5 +1,5 @@
 #include "gui/MainDialogFixture.h"
-#include "support/ControlCheck.h"
+#include "support/FontCheck.h"
 
 
 namespace {
@@ -34,8 +34,9 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndTitled)
     EXPECT_FALSE(m_dlg->HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(m_dlg->HasFlag(wxMINIMIZE_BOX));
     EXPECT_TRUE(m_dlg->HasFlag(wxCLOSE_BOX));
+    // A Wayland compositor places the window, unknown to it.
     const wxSize screen = wxGetDisplaySize();
-    if (size.x <= screen.x && size.y <= screen.y) {
+    if (size.x <= screen.x && size.y <= screen.y && !onWayland()) {
         EXPECT_NEAR(m_dlg->GetPosition().x, (screen.x - size.x) / 2, 1);
         EXPECT_NEAR(m_dlg->GetPosition().y, (screen.y - size.y) / 2, 1);
     }
@@ -53,6 +54,7 @@ TEST_F(MainWindowTest, ControlsDoNotOverlapOnScreen)
     expectTextsHoldTheirInk(m_dlg->controls());
     expectTextsShowWhole(m_dlg, m_dlg->controls());
     expectLabelsWhole(m_dlg, m_dlg->controls());
+    expectFontsAsDesigned(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable);
     expectEdgesClear(m_dlg);
     // The rows value ("10" the widest) is shown whole beside the arrow.
     wxChoice* choice = rows();

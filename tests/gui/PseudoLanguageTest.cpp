@@ -2,7 +2,7 @@
 #include "dialogs/ActionCatalogue.h"
 #include "dialogs/helpDlg.h"
 #include "gui/MainDialogFixture.h"
-#include "support/ControlCheck.h"
+#include "support/FontCheck.h"
 #include "support/PseudoLanguage.h"
 #include "support/ScreenGrab.h"
 
@@ -178,6 +178,7 @@ protected:
         expectTextsHoldTheirInk(m_dlg->controls());
         expectTextsShowWhole(m_dlg, m_dlg->controls());
         expectLabelsWhole(m_dlg, m_dlg->controls());
+        expectFontsAsDesigned(m_dlg, m_dlg->controls(), EditActionsDlg::controlTable);
         expectEdgesClear(m_dlg);
         expectBoxesUnderTheirHeadings();
         expectGrownTextsKeepTheirGap(s);
@@ -197,6 +198,7 @@ protected:
         expectTextsShowWhole(help, help->controls());
         expectLabelsWhole(help, help->controls());
         expectSentencesReadAsOneLine(help, s);
+        expectFontsAsDesigned(help, help->controls(), helpDlg::controlTable);
         expectEdgesClear(help);
         return s;
     }

@@ -250,15 +250,14 @@ inline wxRect inkOfText(const wxString& text, wxFont font, const wxWindow* in, i
 
 #ifdef __WXGTK__
 // Where a GTK label puts its pixels at `zoom` screen pixels a pixel, from
-// where its layout starts: its own layout drawn unclipped as the label draws
-// it, with the screen's font options, in the label's colour on the window's
+// where its layout starts: a layout of its (by default its own) drawn
+// unclipped as the label draws it, with the screen's font options, in the label's colour on the window's
 // `background` (an edge pixel half covered is half dark in black on white
 // but lighter between a theme's grey and off-white). A memory DC shares
 // neither: it hints otherwise, and at GDK_SCALE=2 lays the text out at twice
 // the size rather than drawing the one-pixel layout twice as large.
-inline wxImage pictureOfLabel(GtkWidget* label, int zoom, const wxColour& background, int* pad)
+inline wxImage pictureOfLayout(GtkWidget* label, PangoLayout* layout, int zoom, const wxColour& background, int* pad)
 {
-    PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(label));
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     *pad = logical.height; // room for what falls outside the line
@@ -295,6 +294,11 @@ inline wxImage pictureOfLabel(GtkWidget* label, int zoom, const wxColour& backgr
         }
     cairo_surface_destroy(surface);
     return picture;
+}
+
+inline wxImage pictureOfLabel(GtkWidget* label, int zoom, const wxColour& background, int* pad)
+{
+    return pictureOfLayout(label, gtk_label_get_layout(GTK_LABEL(label)), zoom, background, pad);
 }
 
 inline wxRect inkOfLabel(GtkWidget* label, int zoom, const wxColour& background)
@@ -475,7 +479,10 @@ void expectLabelsWhole(wxWindow* dlg, const std::array<wxWindow*, N>& made)
         const wxRect band = captionBand(static_cast<wxStaticBox*>(w)).Intersect(client);
         const wxColour background = colourAt(shot, band.GetTopLeft() * f);
         const wxRect ink = inkOfCaption(static_cast<wxStaticBox*>(w), f, background);
-        const wxRect seen = inkIn(shot, wxRect(band.x * f, band.y * f, band.width * f, band.height * f));
+        // A letter's bar may reach a screen pixel left of the frame (Ł's,
+        // where a compositor's font options place it): read one either side.
+        const wxRect read = wxRect(band).Inflate(1, 0).Intersect(client);
+        const wxRect seen = inkIn(shot, wxRect(read.x * f, read.y * f, read.width * f, read.height * f));
         // The caption starts at a whole window pixel and its layout is drawn
         // here as GTK draws it, so the screen shows each column it draws:
         // none may be missing, at any scale.

@@ -18,9 +18,12 @@ inline wxString pseudoTranslation(const wxString& english)
 {
     static const wxString plain = "DLOdlo";
     static const wxString accented = L"ĐŁØđłø";
+    // A text's first letter stays as it is: a bar through it may reach
+    // left of where the text starts, where a frame's caption has no room
+    // (at 200 % under a Wayland compositor's font options Ł's does).
     wxString out;
     for (wxUniChar c : english) {
-        const int at = plain.Find(c);
+        const int at = out.empty() ? wxNOT_FOUND : plain.Find(c);
         out += at == wxNOT_FOUND ? c : accented[at];
     }
     static const wxString filler = L"·ø";

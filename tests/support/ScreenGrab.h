@@ -9,10 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_WAYLAND
+#include <gdk/gdkwayland.h>
+#endif
 #endif
 
 // The tests run outside the event loop. wxMSW hands input and paint
@@ -25,6 +30,47 @@ inline void handleEvents()
     flushEvents();
 }
 
+// Whether the windows are clients of a Wayland compositor, which alone
+// knows where they are and what the screen shows.
+inline bool onWayland()
+{
+#if defined(__WXGTK__) && defined(GDK_WINDOWING_WAYLAND)
+    return GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
+#else
+    return false;
+#endif
+}
+
+#ifdef __WXGTK__
+// What the top-level `window` draws in `area` of its client area, in the
+// screen's pixels.
+inline wxImage drawnByWindow(wxWindow* window, const wxRect& area)
+{
+    GtkWidget* top = window->m_widget;
+    const int scale = gtk_widget_get_scale_factor(top);
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(window->m_wxwindow, top, 0, 0, &x, &y);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.width * scale, area.height * scale);
+    cairo_surface_set_device_scale(surface, scale, scale);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -x - area.x, -y - area.y);
+    gtk_widget_draw(top, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    wxImage image(area.width * scale, area.height * scale);
+    const unsigned char* row = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int j = 0; j < image.GetHeight(); ++j, row += stride)
+        for (int i = 0; i < image.GetWidth(); ++i) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row + 4 * i, 4);
+            image.SetRGB(i, j, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+        }
+    cairo_surface_destroy(surface);
+    return image;
+}
+#endif
+
 // What the screen shows in `area` of the window's client area, in the
 // screen's own pixels.
 inline wxImage grab(wxWindow* window, wxRect area)
@@ -34,6 +80,10 @@ inline wxImage grab(wxWindow* window, wxRect area)
         wxMilliSleep(60);
     }
 #ifdef __WXGTK__
+    // A Wayland client cannot read the screen: the window draws itself, at
+    // the screen's scale, as it draws for the compositor.
+    if (onWayland())
+        return drawnByWindow(window, area);
     // A copy through wxScreenDC misses the ring that the X server shows;
     // read the server's pixels.
     area.SetPosition(window->ClientToScreen(area.GetPosition()));

@@ -1,10 +1,13 @@
-#include "dialogs/ControlTable.h"
+#include "dialogs/ControlPlacement.h"
+
+#include "dialogs/InkMeasure.h"
 #include "dialogs/LayoutGrowth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <wx/clntdata.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 
 namespace {
 
@@ -124,4 +127,26 @@ wxSize laidOutClientSize(const wxWindow* window)
 {
     auto* laidOut = dynamic_cast<LaidOutSize*>(window->GetClientObject());
     return laidOut ? laidOut->size : window->GetClientSize();
+}
+
+void keepClientSize(wxWindow* window)
+{
+    window->Bind(wxEVT_SIZE, [=, tries = 3](wxSizeEvent& event) mutable {
+        event.Skip();
+        const wxSize wanted = laidOutClientSize(window);
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (window->GetClientSize() == wanted || (top && top->IsIconized()) || tries <= 0)
+            return;
+        --tries;
+        window->CallAfter([window, wanted] { window->SetClientSize(wanted); });
+    });
+}
+
+void placeControl(wxWindow* control, const ControlSpec& spec, const LayoutScale& scale)
+{
+    // Any room before a text goes; holdInk gives it again as needed.
+    dropTextInset(control, scale.apply(spec.pos));
+    // A -1 takes the size that the control's font, perhaps new, needs.
+    control->InvalidateBestSize();
+    control->SetSize(wxRect(scale.apply(spec.pos), scale.apply(spec.size)), wxSIZE_AUTO);
 }
