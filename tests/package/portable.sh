@@ -81,7 +81,8 @@ program=$unpacked/bin/quillion
 start() {
   local dir=$1
   shift
-  player /usr/bin/env -i HOME=$home USER=player LOGNAME=player SHELL=/bin/bash PATH=/usr/bin:/bin \
+  # A simple command, so that $! is the program itself.
+  chroot --userspec=player:player "$root" /usr/bin/env -i HOME=$home USER=player LOGNAME=player SHELL=/bin/bash PATH=/usr/bin:/bin \
     LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY=/tmp/Xauthority "$@" \
     sh -c 'cd "$1" && exec "$2"' _ "$dir" "$program" 2>"$work/stderr" &
   pid=$!
