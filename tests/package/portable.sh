@@ -47,14 +47,16 @@ grep -q 'wxWindows Library Licence' "$work/$folder/LICENSE.txt" || fail "LICENSE
 
 # What the program asks of the system: the C and C++ runtimes, GTK 3 and
 # the libraries below it, no wxWidgets, no image or regex libraries; and
-# glibc 2.34 at most, as the README promises.
-program=$work/$folder/bin/quillion
+# no newer glibc and libstdc++ than the README promises.
+binary=$work/$folder/bin/quillion
 stack='c|m|stdc\+\+|gcc_s|gtk-3|gdk-3|gdk_pixbuf-2\.0|gio-2\.0|gobject-2\.0|glib-2\.0|pango-1\.0|pangocairo-1\.0|pangoft2-1\.0|cairo|cairo-gobject|atk-1\.0|fontconfig|freetype|harfbuzz|X11'
-needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+needed=$(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 others=$(grep -Ev "^lib($stack)\.so\.[0-9]+$" <<<"$needed" || true)
 [ -z "$others" ] || fail "the program needs more than the GTK stack: $others"
-glibc=$(readelf -V "$program" | grep -o 'GLIBC_2\.[0-9]*' | sort -V | tail -n1)
-[ "$(printf '%s\n' "$glibc" GLIBC_2.34 | sort -V | tail -n1)" = GLIBC_2.34 ] || fail "the program needs $glibc"
+for promised in GLIBC_2.34 GLIBCXX_3.4.29; do
+  newest=$(readelf -V "$binary" | grep -o "${promised%_*}_[0-9.]*[0-9]" | sort -V | tail -n1)
+  [ "$(printf '%s\n' "$newest" "$promised" | sort -V | tail -n1)" = "$promised" ] || fail "the program needs $newest"
+done
 
 # The system: read-only, with a home and /tmp of this run's own over it.
 root=$("$here/tests/package/trixie-root")
