@@ -62,3 +62,9 @@ else()
 endif()
 target_link_libraries(quillion PRIVATE quillion_gui)
 add_dependencies(quillion catalogues)
+
+if(QUILLION_PORTABLE)
+  # Linked against the static toolkit: only the sections the program uses,
+  # and only the system libraries it calls into.
+  target_link_options(quillion PRIVATE -Wl,--gc-sections -Wl,--as-needed)
+endif()

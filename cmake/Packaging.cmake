@@ -94,4 +94,28 @@ else()
   endforeach()
 endif()
 
+# ---- The portable Linux release --------------------------------------------
+# With QUILLION_PORTABLE (scripts/build-portable) the same files as the
+# Debian package, the program linked against a static wxWidgets, go into
+# quillion-<version>-linux-x86_64.tar.gz under one folder, as they lie
+# below /usr: bin/quillion finds its catalogues in ../share/locale, unpacked
+# anywhere. install.sh and uninstall.sh put them under ~/.local and take
+# them away again; the desktop entry and the AppStream file are the ones
+# the install rules above take.
+if(QUILLION_PORTABLE)
+  set(CPACK_GENERATOR TGZ)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_PACKAGE_FILE_NAME quillion-${PROJECT_VERSION}-linux-x86_64)
+  # Our licence, and the notice for wxWidgets, which the program contains.
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE licence)
+  file(READ ${pkg}/wxWidgets-notice.txt wx_notice)
+  string(REPLACE "quillion.exe contains" "bin/quillion contains" wx_notice "${wx_notice}")
+  file(WRITE ${out}/portable/LICENSE.txt "${licence}${wx_notice}")
+  configure_file(${pkg}/README-linux.txt ${out}/portable/README.txt @ONLY)
+  install(PROGRAMS ${pkg}/install.sh ${pkg}/uninstall.sh DESTINATION .)
+  install(FILES ${out}/portable/README.txt ${out}/portable/LICENSE.txt DESTINATION .)
+endif()
+# ----------------------------------------------------------------------------
+
 include(CPack)

@@ -33,6 +33,11 @@ for expected in 'CPACK_DEBIAN_FILE_NAME "quillion_9.8.7-1_amd64.deb"' \
   grep -qF "set($expected)" "$cpack" || fail "CPackConfig.cmake lacks $expected"
 done
 
+# The portable release's tarball too, from its own configuration.
+cmake -S "$copy" -B "$copy/build-portable" -DQUILLION_PORTABLE=ON -DQUILLION_TESTS=OFF -DQUILLION_BENCH=OFF >/dev/null
+grep -qF 'set(CPACK_PACKAGE_FILE_NAME "quillion-9.8.7-linux-x86_64")' "$copy/build-portable/CPackConfig.cmake" ||
+  fail "the portable tarball's name does not follow the version"
+
 # The program's own string, from a build of the library that holds it.
 cmake --build "$copy/build" --target quillion_config -j "$(nproc)" >/dev/null
 printf '#include <iostream>\n#include "config/ProgramStrings.h"\nint main() { std::cout << version; }\n' > "$copy/v.cpp"
