@@ -1,5 +1,7 @@
 #include "platform/Filesystem.h"
 
+#include "platform/Closing_posix.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -36,19 +38,6 @@ bool writeAll(int fd, const char* data, size_t size)
     }
     return true;
 }
-
-// Closes a descriptor when it goes out of scope.
-struct Fd {
-    int fd = -1;
-    explicit Fd(int f) : fd(f) {}
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-};
 
 // Names our temporary files get: ".<file>.tmp-<pid>-<random>". The pid
 // tells a later replace whether the writer is still alive.

@@ -1,5 +1,7 @@
 #include "platform/Filesystem.h"
 
+#include "platform/Closing_win.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -21,20 +23,6 @@ bool fail(std::string* why, DWORD err)
     }
     return false;
 }
-
-// Closes a handle when it goes out of scope.
-struct Handle {
-    HANDLE h = INVALID_HANDLE_VALUE;
-    explicit Handle(HANDLE handle) : h(handle) {}
-    ~Handle()
-    {
-        if (h != INVALID_HANDLE_VALUE)
-            CloseHandle(h);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    bool ok() const { return h != INVALID_HANDLE_VALUE; }
-};
 
 DWORD writeAll(HANDLE h, const std::string& bytes)
 {

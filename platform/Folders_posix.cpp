@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "platform/Closing_posix.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,19 +55,6 @@ bool readFolder(int fd, FolderListing& listing, std::vector<ino_t>* inodes = nul
         }
     }
 }
-
-// Closes a descriptor when it goes out of scope.
-struct Fd {
-    int fd;
-    explicit Fd(int f) : fd(f) {}
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-};
 
 int openFolder(int at, const char* path)
 {

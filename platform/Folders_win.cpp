@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "platform/Closing_win.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -7,19 +9,6 @@
 namespace platform {
 
 namespace {
-
-// Closes a handle when it goes out of scope.
-struct Handle {
-    HANDLE h;
-    explicit Handle(HANDLE handle) : h(handle) {}
-    ~Handle()
-    {
-        if (h != INVALID_HANDLE_VALUE)
-            CloseHandle(h);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-};
 
 // The ANSI spelling of `path`, or empty when the code page cannot spell it.
 std::string ansi(const std::wstring& path)

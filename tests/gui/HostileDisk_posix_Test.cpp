@@ -103,6 +103,18 @@ void saveThroughWindow(const FilePlace& place)
     });
 }
 
+// Saves through the window (see saveThroughWindow), which changes the
+// game's file at `file` in the world, and nothing else outside the home.
+void saveChangesOnly(World& w, const FilePlace& place, const char* file)
+{
+    auto before = outsideHome(w);
+    saveThroughWindow(place);
+    const fs::path saved = w.at(file);
+    EXPECT_NE(readFile(saved).find("\r\n"), std::string::npos) << "the game's file was not saved";
+    before[saved] = readFile(saved);
+    EXPECT_EQ(outsideHome(w), before);
+}
+
 // Restores the defaults through the window, where the file is still
 // missing; the restart is asked for with the game's folder.
 void restoreThroughWindow(const FilePlace& place, const fs::path& game)
@@ -145,14 +157,7 @@ const HostileCase hostileCases[] = {
          fs::create_directory_symlink("../../other disk/data", w.at("games/ArmA/Dta"));
      },
      "games/ArmA",
-     [](World& w, const FilePlace& place) {
-         auto before = outsideHome(w);
-         saveThroughWindow(place);
-         const fs::path file = w.at("other disk/data/Quillion/ZRK_cfgActions.hpp");
-         EXPECT_NE(readFile(file).find("\r\n"), std::string::npos) << "the linked file was not saved";
-         before[file] = readFile(file);
-         EXPECT_EQ(outsideHome(w), before);
-     }},
+     [](World& w, const FilePlace& place) { saveChangesOnly(w, place, "other disk/data/Quillion/ZRK_cfgActions.hpp"); }},
     {"a linked Dta without Quillion: Restore Defaults makes it inside the linked folder only",
      [](World& w) {
          World::makeGame(w.at("games/ArmA"), "arma.exe");
@@ -177,14 +182,7 @@ const HostileCase hostileCases[] = {
          writeFile(w.at("games/ARMA/DTA/Quillion/ZRK_cfgActions.hpp"), threeRowsWithUnixLines());
      },
      "games/ARMA",
-     [](World& w, const FilePlace& place) {
-         auto before = outsideHome(w);
-         saveThroughWindow(place);
-         const fs::path file = w.at("games/ARMA/DTA/Quillion/ZRK_cfgActions.hpp");
-         EXPECT_NE(readFile(file).find("\r\n"), std::string::npos) << "the file was not saved";
-         before[file] = readFile(file);
-         EXPECT_EQ(outsideHome(w), before);
-     }},
+     [](World& w, const FilePlace& place) { saveChangesOnly(w, place, "games/ARMA/DTA/Quillion/ZRK_cfgActions.hpp"); }},
     {"an upper-case DTA without Quillion: Restore Defaults makes DTA/Quillion, no second Dta",
      [](World& w) { World::makeGame(w.at("games/ARMA"), "DTA"); }, "games/ARMA",
      [](World& w, const FilePlace& place) {
@@ -199,14 +197,7 @@ const HostileCase hostileCases[] = {
          writeFile(w.at("games/Arm\\A/Dta/Quillion/ZRK_cfgActions.hpp"), threeRowsWithUnixLines());
      },
      "games/Arm\\A",
-     [](World& w, const FilePlace& place) {
-         auto before = outsideHome(w);
-         saveThroughWindow(place);
-         const fs::path file = w.at("games/Arm\\A/Dta/Quillion/ZRK_cfgActions.hpp");
-         EXPECT_NE(readFile(file).find("\r\n"), std::string::npos) << "the file was not saved";
-         before[file] = readFile(file);
-         EXPECT_EQ(outsideHome(w), before);
-     }},
+     [](World& w, const FilePlace& place) { saveChangesOnly(w, place, "games/Arm\\A/Dta/Quillion/ZRK_cfgActions.hpp"); }},
     {"a relative remembered game is passed over, and the game found is remembered by its full path",
      [](World& w) {
          World::makeGame(w.at("Games/ArmA"));
