@@ -20,6 +20,14 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibility_bus import applications, descendants, poll, showing as window, wait_for  # noqa: E402
+
+
+def application():
+    found = applications(program)
+    return found[0] if found else None
+
 program, default_config, version = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 passed = 0
@@ -89,46 +97,6 @@ HELP_TEXT = [
     "You can still edit the config manually though. Its location is: "
     "ArmA Install\\Dta\\Quillion\\ZRK_cfgActions.hpp",
 ]
-
-
-def poll(find, seconds=10):
-    """What `find` gives once it gives something, or None after `seconds`."""
-    end = time.time() + seconds
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def wait_for(what, find, seconds=10):
-    found = poll(find, seconds)
-    if found is None:
-        sys.exit(f"FAIL: {what} did not appear")
-    return found
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == os.path.basename(program):
-            return app
-    return None
-
-
-def window(app, title):
-    for child in app:
-        if child is not None and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
-            return child
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 # The control that took the focus last, as the focus events tell it. A
@@ -380,6 +348,11 @@ wait_for("Orca on the accessibility bus",
 time.sleep(1)
 
 
+# How long a user waits for Orca to speak before the next key, also on a
+# busy machine.
+ORCA_LISTENS = 1.5
+
+
 def orca_said():
     """Each thing that Orca said, in order, once it has stopped."""
     orca.terminate()
@@ -414,7 +387,9 @@ try:
     focus_events.clear()
     subprocess.run(["xdotool", "windowfocus", "--sync", wait_for("the list on screen", lambda: x_window("Choose the Game"))],
                    check=True)
-    time.sleep(0.3)
+    # Orca speaks what it is told in turn, and drops what it is still
+    # speaking when the focus moves on: a user listens before the next key.
+    pump(ORCA_LISTENS)
     check(picker.getRole() == pyatspi.ROLE_DIALOG, f"the list of games is a {picker.getRoleName()}, not a dialog")
     check(unrelated_texts(picker) == QUESTION, f"the list of games reads out {unrelated_texts(picker)}, not its question")
     tables = [n for n in descendants(picker) if n.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX)]
@@ -431,6 +406,7 @@ try:
     for step in ("Down", "Up"):
         key(step)
         seen.append(focused_name())
+        pump(ORCA_LISTENS)
     check(seen == ["Game folders", GAMES[1], GAMES[0]], f"the focus in the list of games reads: {seen}")
     print(f"the list of games reads: {picker.name} {picker.getRoleName()}. {' '.join(unrelated_texts(picker))} "
           f"{tables[0].name if tables else ''}: {' | '.join(map(str, seen))}")
@@ -462,6 +438,7 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync",
                     wait_for("the chooser on screen", lambda: x_window("Choose the Game's Folder"))], check=True)
     focused = focused_name()
+    pump(ORCA_LISTENS)
     check(bool(focused), f"the focus in the folder chooser is on {focused!r}")
     print(f"the folder chooser reads: {chooser.name} {chooser.getRoleName()}. {focused}")
     press_in("Choose the Game's Folder", "Escape")

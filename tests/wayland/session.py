@@ -17,6 +17,9 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibility_bus import applications, descendants, poll, showing, wait_for  # noqa: E402
+
 program, default_config = os.path.abspath(sys.argv[1]), sys.argv[2]
 failures = []
 passed = 0
@@ -29,43 +32,6 @@ def check(ok, what):
     else:
         failures.append(what)
         print("FAIL:", what, file=sys.stderr)
-
-
-def poll(find, seconds=15):
-    end = time.time() + seconds
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def wait_for(what, find, seconds=15):
-    found = poll(find, seconds)
-    if found is None:
-        sys.exit(f"FAIL: {what} did not appear")
-    return found
-
-
-def applications():
-    return [app for app in pyatspi.Registry.getDesktop(0)
-            if app is not None and app.name == os.path.basename(program)]
-
-
-def showing(app, title):
-    for child in app:
-        if child is not None and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
-            return child
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def press(window, name):
@@ -130,7 +96,7 @@ with open(config, "wb") as f:
 stderr = open(f"{game}/stderr", "w+b")
 proc = subprocess.Popen([program], cwd=f"{game}/@Quillion", stderr=stderr)
 try:
-    app = wait_for("the program on the accessibility bus", lambda: (applications() or [None])[0])
+    app = wait_for("the program on the accessibility bus", lambda: (applications(program) or [None])[0])
     main = wait_for("the main window", lambda: showing(app, "Quillion"))
     check(main.getRole() == pyatspi.ROLE_DIALOG, f"the main window is a {main.getRoleName()}")
     check_names(main)
@@ -160,7 +126,7 @@ try:
     answer_box(app, "Done!", "successfully reverted to defaults!", "OK")
     check(poll(lambda: True if proc.poll() is not None else None) is not None, "the first instance ended")
     check(open(config, "rb").read() == defaults, "the file holds the defaults")
-    app = wait_for("the program started again", lambda: (applications() or [None])[0])
+    app = wait_for("the program started again", lambda: (applications(program) or [None])[0])
     main = wait_for("its main window", lambda: showing(app, "Quillion"))
     check_names(main)
 
@@ -171,11 +137,11 @@ try:
     check(showing(app, "Quillion") is not None, "No in \"Exit?\" closed the window")
     key("Escape")
     answer_box(app, "Exit?", "Are you sure you want to exit?", "Yes")
-    check(poll(lambda: True if not applications() else None) is not None, "Yes in \"Exit?\" ends the program")
+    check(poll(lambda: True if not applications(program) else None) is not None, "Yes in \"Exit?\" ends the program")
 finally:
     proc.kill()
     proc.wait()
-    for app in applications():
+    for app in applications(program):
         try:
             os.kill(app.get_process_id(), 9)
         except (OSError, AttributeError):
