@@ -72,32 +72,38 @@ bool identify(int fd, FolderId& id)
 
 // Reads the folder `name` in the open folder `at` (or at the path `name`),
 // unless it was read before with as many levels left below it, and walks
-// on below it. A plain folder comes with its identity, from its entry in
-// the folder above: it is then not even opened when it was read before.
+// on below it. A plain folder's entry in the folder above names its inode
+// (`entryId`): one read before is then not even opened again. Its own
+// identity, read once it is open, is what counts: the entry of a mount
+// point names the folder beneath the mounted one.
 void walkFolder(int at, const std::string& name, const std::string& path, int depth,
-                std::map<FolderId, int>& depthLeft, const FolderWalk::Visit& visit, FolderId id, bool known)
+                std::map<FolderId, int>& depthLeft, const FolderWalk::Visit& visit, const FolderId* entryId)
 {
-    Fd fd(known ? -1 : openFolder(at, name.c_str()));
-    if (!known && (fd.fd < 0 || !identify(fd.fd, id)))
+    if (entryId)
+        if (auto known = depthLeft.find(*entryId); known != depthLeft.end() && known->second >= depth)
+            return;
+    const Fd fd(openFolder(at, name.c_str()));
+    FolderListing listing;
+    if (fd.fd < 0 || !identify(fd.fd, listing.id))
         return;
-    auto [seen, fresh] = depthLeft.emplace(id, depth);
+    auto [seen, fresh] = depthLeft.emplace(listing.id, depth);
     if (!fresh && seen->second >= depth)
         return;
     seen->second = depth;
-    if (fd.fd < 0)
-        fd.fd = openFolder(at, name.c_str());
-    FolderListing listing;
-    listing.id = id;
     std::vector<ino_t> inodes;
-    if (fd.fd < 0 || !readFolder(fd.fd, listing, &inodes))
+    if (!readFolder(fd.fd, listing, &inodes))
         return;
     // Each folder below is opened from this one, not by its whole path
     // again: the system then looks up one name, not every folder above.
     if (visit(path, listing) && depth > 0)
-        for (size_t i = 0; i < listing.entries.size(); ++i)
-            if (const FolderEntry& e = listing.entries[i]; e.folder)
-                walkFolder(fd.fd, e.name, path + "/" + e.name, depth - 1, depthLeft, visit,
-                           {id.first, static_cast<std::uint64_t>(inodes[i])}, inodes[i] != 0);
+        for (size_t i = 0; i < listing.entries.size(); ++i) {
+            if (!listing.entries[i].folder)
+                continue;
+            const FolderEntry& e = listing.entries[i];
+            const FolderId fromEntry{listing.id.first, static_cast<std::uint64_t>(inodes[i])};
+            walkFolder(fd.fd, e.name, path + "/" + e.name, depth - 1, depthLeft, visit,
+                       inodes[i] ? &fromEntry : nullptr);
+        }
 }
 
 } // namespace
@@ -111,7 +117,7 @@ bool listFolder(const wxString& path, FolderListing& listing)
 void FolderWalk::walk(const wxString& root, int depth, const Visit& visit)
 {
     const std::string path = filePath(root);
-    walkFolder(AT_FDCWD, path, path, depth, m_depthLeft, visit, {}, false);
+    walkFolder(AT_FDCWD, path, path, depth, m_depthLeft, visit, nullptr);
 }
 
 std::string filePath(const wxString& path)
