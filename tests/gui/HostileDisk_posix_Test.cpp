@@ -264,7 +264,6 @@ const HostileCase hostileCases[] = {
      },
      nullptr,
      [](World& w, const FilePlace&) {
-         ::umask(022);
          EXPECT_EQ(fs::status(settingsFile(w)).permissions() & fs::perms::all, fs::perms(0644));
      }},
     {"links back up in Wine's Program Files: the one game is found once",
@@ -307,12 +306,15 @@ TEST_P(HostileDisk, WorksOnTheGamesOwnFileAndNothingElse)
 {
     const HostileCase& c = GetParam();
     World w;
+    const mode_t umask = ::umask(022);
+    ::umask(umask);
     c.arrange(w);
     std::optional<FilePlace> place;
     {
         BoxHook hook; // no box and no list is expected: every case has one game
         place = game::fileToWorkOn(native(w.at("elsewhere")), c.argument ? native(w.at(c.argument)) : wxString());
     }
+    ::umask(umask); // as it was, whatever a case set
     ASSERT_TRUE(place);
     c.check(w, *place);
 }
