@@ -5,12 +5,12 @@
 #include "dialogs/GameChooser.h"
 #include "dialogs/GamePicker.h"
 #include "dialogs/MessageBox.h"
+#include "platform/Filesystem.h"
 #include "platform/Folders.h"
 #include "platform/GameSearch.h"
 #include "platform/UserSettings.h"
 
 #include <set>
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -25,7 +25,7 @@ namespace {
 const char* const gameKey = "Game";
 
 // Steam's file is a few kilobytes; a huge one is no library list.
-const wxFileOffset largestLibraryList = 16 * 1024 * 1024;
+const size_t largestLibraryList = 16 * 1024 * 1024;
 
 wxString absoluteFolder(const wxString& folder, const wxString& base = wxString())
 {
@@ -88,18 +88,12 @@ private:
 std::vector<wxString> steamLibraries(const wxString& steam)
 {
     std::vector<wxString> libraries{steam};
-    const wxString vdf = steam + "/steamapps/libraryfolders.vdf";
     // Only a regular file: a FIFO in its place would never end.
-    wxFile file;
-    if (!wxFileExists(vdf) || !file.Open(vdf))
+    platform::FileBytes bytes;
+    if (!platform::readRegularFile(platform::filePath(steam + "/steamapps/libraryfolders.vdf"), bytes,
+                                   largestLibraryList))
         return libraries;
-    const wxFileOffset length = file.Length();
-    if (length <= 0 || length > largestLibraryList)
-        return libraries;
-    std::string bytes(static_cast<size_t>(length), '\0');
-    if (file.Read(&bytes[0], bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        return libraries;
-    for (const std::string& path : config::steamLibraryPaths(bytes)) {
+    for (const std::string& path : config::steamLibraryPaths(bytes.view())) {
         const wxString library = platform::fromFileSystem(path);
         if (!library.empty() && wxFileName(library).IsAbsolute())
             libraries.push_back(library);
@@ -221,8 +215,19 @@ void Memory::remember(const wxString& gameFolder)
         settings().write(gameKey, gameFolder);
 }
 
-Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory,
-                const std::function<std::vector<wxString>()>& found)
+namespace {
+
+// Where to work, from the command line's folder (empty: none given). An
+// empty `game` with `go` set is the designed start; `go` unset means the
+// user was told why there is nothing to work on, or cancelled. `found`
+// gives the games the search finds.
+struct Decision {
+    bool go = false;
+    wxString game;
+};
+
+template <class Found>
+Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory, const Found& found)
 {
     // A folder that was asked for and cannot be used ends the program: the
     // user named it, and another game in its place would surprise.
@@ -272,6 +277,8 @@ Decision decide(const wxString& workingFolder, const wxString& argument, Memory&
         sayNotAGame(absoluteFolder(chosen));
     }
 }
+
+} // namespace
 
 Start::Start(const wxString& workingFolder, bool folderGiven) : m_workingFolder(workingFolder)
 {

@@ -2,7 +2,6 @@
 
 #include "dialogs/FilePlace.h"
 
-#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -64,17 +63,6 @@ private:
     std::optional<wxString> m_game;
 };
 
-// Where to work, from the command line's folder (empty: none given). An
-// empty `game` with `go` set is the designed start; `go` unset means the
-// user was told why there is nothing to work on, or cancelled, and the
-// program ends. `found` gives the games the search finds.
-struct Decision {
-    bool go = false;
-    wxString game;
-};
-Decision decide(const wxString& workingFolder, const wxString& argument, Memory& memory,
-                const std::function<std::vector<wxString>()>& found = findGames);
-
 // One start of the program: where it works, and the game it remembers.
 class Start {
 public:
@@ -85,8 +73,10 @@ public:
     Start(const wxString& workingFolder, bool folderGiven);
     ~Start();
 
-    // The file to work on, as decide() decides; nothing when the program
-    // is to end.
+    // The file to work on, from the command line's folder (empty: none
+    // given): the designed file, or the file of the game given, of last
+    // time, found or picked. Nothing when the user was told why there is
+    // nothing to work on, or cancelled, and the program is to end.
     std::optional<FilePlace> fileToWorkOn(const wxString& argument);
 
     // Remembers the found game worked on, if it is another than last time.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +38,8 @@ struct FileBytes {
 
 // Reads the whole file at `path`. Only a regular file is read: a folder, a
 // FIFO or a device (or a link to one) fails at once, without waiting on it
-// or reading from it.
-bool readRegularFile(const std::string& path, FileBytes& out);
+// or reading from it. A file of more than `largest` bytes fails too.
+bool readRegularFile(const std::string& path, FileBytes& out, size_t largest = SIZE_MAX);
 
 // Replaces the whole content of the file at `path` with `bytes`, atomically:
 // readers see either the old or the new file, never a partial one. The new

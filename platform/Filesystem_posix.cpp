@@ -166,13 +166,13 @@ bool makeDirectory(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0;
 }
 
-bool readRegularFile(const std::string& path, FileBytes& out)
+bool readRegularFile(const std::string& path, FileBytes& out, size_t largest)
 {
     // Non-blocking, so that opening a FIFO returns at once; what is not a
     // regular file is closed again unread.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
-    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) > largest)
         return false;
 
     // The size is only a hint: the file may grow or shrink while we read.
@@ -188,6 +188,8 @@ bool readRegularFile(const std::string& path, FileBytes& out)
             return false;
         }
         out.size += static_cast<size_t>(n);
+        if (out.size > largest)
+            return false;
         // A regular file reads short only at its end.
         if (static_cast<size_t>(n) < want)
             return true;

@@ -117,7 +117,7 @@ bool makeDirectory(const std::string& path)
     return CreateDirectoryA(path.c_str(), nullptr) != 0;
 }
 
-bool readRegularFile(const std::string& path, FileBytes& out)
+bool readRegularFile(const std::string& path, FileBytes& out, size_t largest)
 {
     DWORD attrs = GetFileAttributesA(path.c_str());
     if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY))
@@ -131,7 +131,9 @@ bool readRegularFile(const std::string& path, FileBytes& out)
     // The size is only a hint: the file may grow or shrink while we read.
     LARGE_INTEGER size{};
     size_t capacity = 4096;
-    if (GetFileSizeEx(h.h, &size) && size.QuadPart > 0)
+    if (GetFileSizeEx(h.h, &size) && static_cast<unsigned long long>(size.QuadPart) > largest)
+        return false;
+    if (size.QuadPart > 0)
         capacity = static_cast<size_t>(size.QuadPart) + 1;
     out.data.reset(new char[capacity]);
     out.size = 0;
@@ -144,6 +146,8 @@ bool readRegularFile(const std::string& path, FileBytes& out)
         if (got == 0)
             return true;
         out.size += got;
+        if (out.size > largest)
+            return false;
         if (out.size == capacity) {
             std::unique_ptr<char[]> bigger(new char[capacity * 2]);
             std::memcpy(bigger.get(), out.data.get(), out.size);

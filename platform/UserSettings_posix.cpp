@@ -1,10 +1,7 @@
 #include "platform/UserSettings.h"
 
 #include "platform/Filesystem.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/Folders.h"
 
 #include <string>
 #include <wx/fileconf.h>
@@ -19,7 +16,7 @@ namespace {
 
 // The file holds one folder's path; anything much larger is not ours to
 // parse at every start.
-const off_t largestSettings = 64 * 1024;
+const size_t largestSettings = 64 * 1024;
 
 wxFileName settingsFile()
 {
@@ -29,27 +26,10 @@ wxFileName settingsFile()
     return wxFileName(wxStandardPaths::Get().GetUserConfigDir() + "/quillion", "quillion.conf");
 }
 
-// The file's bytes, if it is a regular file of a sensible size. Only a
-// regular file: a FIFO or a device in its place would never end.
-bool readSettings(const std::string& path, std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= largestSettings;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        ok = ::read(fd, &bytes[0], bytes.size()) == static_cast<ssize_t>(bytes.size());
-    }
-    ::close(fd);
-    return ok;
-}
-
-std::unique_ptr<wxFileConfig> parse(const std::string& bytes)
+std::unique_ptr<wxFileConfig> parse(const FileBytes& bytes)
 {
     wxLogNull quiet; // a damaged line is skipped, not reported
-    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxMemoryInputStream in(bytes.data.get(), bytes.size);
     auto config = std::make_unique<wxFileConfig>(in, wxConvUTF8);
     // A folder's name may hold a $ or a %: it is a name, not a variable.
     config->SetExpandEnvVars(false);
@@ -60,9 +40,9 @@ std::unique_ptr<wxFileConfig> parse(const std::string& bytes)
 
 UserSettings::UserSettings()
 {
-    std::string bytes;
-    if (!readSettings(std::string(settingsFile().GetFullPath().fn_str()), bytes))
-        bytes.clear();
+    FileBytes bytes;
+    if (!readRegularFile(filePath(settingsFile().GetFullPath()), bytes, largestSettings))
+        bytes.size = 0;
     m_config = parse(bytes);
 }
 
@@ -86,7 +66,7 @@ bool UserSettings::write(const wxString& key, const wxString& value)
     out.CopyTo(&bytes[0], bytes.size());
     const wxFileName file = settingsFile();
     file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return replaceFile(std::string(file.GetFullPath().fn_str()), bytes, nullptr, Sharing::ownerWrites);
+    return replaceFile(filePath(file.GetFullPath()), bytes, nullptr, Sharing::ownerWrites);
 }
 
 } // namespace platform
