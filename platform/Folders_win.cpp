@@ -41,10 +41,6 @@ std::wstring shortened(const std::wstring& path)
     return shortened(path.substr(0, cut)) + path.substr(cut);
 }
 
-} // namespace
-
-namespace {
-
 std::string utf8(const std::wstring& wide)
 {
     return wxString(wide).utf8_string();
@@ -57,7 +53,7 @@ bool readFolder(const std::wstring& folder, FolderListing& listing, const Wanted
     Handle h(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
-    if (h.h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(h.h, &info) ||
+    if (!h.ok() || !GetFileInformationByHandle(h.h, &info) ||
         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
     listing.id = {info.dwVolumeSerialNumber,
