@@ -21,25 +21,15 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from accessibility_bus import applications, descendants, poll, showing as window, wait_for  # noqa: E402
+from accessibility_bus import applications, check, descendants, finish, poll, showing as window, wait_for  # noqa: E402
+
+
+program, default_config, version = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
 def application():
     found = applications(program)
     return found[0] if found else None
-
-program, default_config, version = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
-passed = 0
-
-
-def check(ok, what):
-    global passed
-    if ok:
-        passed += 1
-    else:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
 
 
 # The rows as the window shows them: the left box top to bottom, then the right.
@@ -461,5 +451,4 @@ check(said_in_order(said, [f"Choose the Game dialog {' '.join(QUESTION)}", "Game
 check(said_in_order(said, ["alert Game Not Found.", "Choose the Game's Folder file chooser.", "Files."]),
       "Orca did not read the folder chooser by its caption, then where the focus is")
 
-print(f"{passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -1,11 +1,30 @@
 """What the tests that drive the real program through the accessibility bus
-(AT-SPI) share: waiting for a thing to show, and finding windows and
-controls."""
+(AT-SPI) share: counting what they check, waiting for a thing to show, and
+finding windows and controls."""
 import os
 import sys
 import time
 
 import pyatspi
+
+_passed = 0
+_failures = []
+
+
+def check(ok, what):
+    """Counts one check; one that fails is said at once and fails the test."""
+    global _passed
+    if ok:
+        _passed += 1
+    else:
+        _failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def finish():
+    """Says how the checks went and ends the test with that."""
+    print(f"{_passed} passed, {len(_failures)} failed")
+    sys.exit(1 if _failures else 0)
 
 
 def poll(find, seconds=15):

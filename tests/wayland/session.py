@@ -18,20 +18,9 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from accessibility_bus import applications, descendants, poll, showing, wait_for  # noqa: E402
+from accessibility_bus import applications, check, descendants, finish, poll, showing, wait_for  # noqa: E402
 
 program, default_config = os.path.abspath(sys.argv[1]), sys.argv[2]
-failures = []
-passed = 0
-
-
-def check(ok, what):
-    global passed
-    if ok:
-        passed += 1
-    else:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
 
 
 def press(window, name):
@@ -151,5 +140,4 @@ finally:
     subprocess.run(["rm", "-rf", game])
 
 check(not said.strip(), f"the program wrote to stderr: {said[:300]!r}")
-print(f"{passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()
