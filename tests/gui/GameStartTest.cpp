@@ -217,6 +217,16 @@ private:
     int m_pick;
 };
 
+// A start that ends (the user told why, or cancelling) leaves the world as
+// it was, and remembers nothing new.
+void expectEndedHavingMadeNothing(const World& w, const std::optional<FilePlace>& place,
+                                  const std::set<fs::path>& before, bool remembered)
+{
+    EXPECT_FALSE(place);
+    EXPECT_EQ(w.contents(), before) << "something was made";
+    EXPECT_EQ(w.places.remembersAnything(), remembered);
+}
+
 class GameStart : public ::testing::TestWithParam<StartCase> {
 protected:
     void SetUp() override { m_realChooser = askForGameFolder; }
@@ -261,9 +271,7 @@ TEST_P(GameStart, WorksInTheRightGame)
     EXPECT_EQ(fs::current_path(), cwd) << "the working folder changed";
 
     if (!c.game) {
-        EXPECT_FALSE(place);
-        EXPECT_EQ(w.contents(), before) << "something was made";
-        EXPECT_EQ(w.places.remembersAnything(), remembered);
+        expectEndedHavingMadeNothing(w, place, before, remembered);
         return;
     }
     ASSERT_TRUE(place);
@@ -570,9 +578,7 @@ TEST_P(UserAnswers, TheRealListAndChooser)
     EXPECT_EQ(dialogs, 1);
 
     if (!c.game) {
-        EXPECT_FALSE(place);
-        EXPECT_EQ(w.contents(), before) << "something was made";
-        EXPECT_EQ(w.places.remembersAnything(), remembered);
+        expectEndedHavingMadeNothing(w, place, before, remembered);
         return;
     }
     ASSERT_TRUE(place);
