@@ -6,6 +6,7 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/helpDlg.h"
 #include "gui/MainDialogFixture.h"
+#include "support/SystemDialog_win.h"
 
 #include <windows.h>
 #include <oleacc.h>
@@ -62,19 +63,6 @@ Answers askWindow(HWND hwnd)
         answers.role = role.lVal;
     object->Release();
     return answers;
-}
-
-// The first visible window of Windows' dialog class: the message box, when
-// no other dialog is open.
-BOOL CALLBACK findDialog(HWND hwnd, LPARAM out)
-{
-    wchar_t cls[16] = {};
-    GetClassNameW(hwnd, cls, 16);
-    if (IsWindowVisible(hwnd) && wcscmp(cls, L"#32770") == 0) {
-        *reinterpret_cast<HWND*>(out) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 wxString accessibleName(wxWindow* w)
@@ -156,8 +144,7 @@ struct BoxSeen {
 // so that the test cannot hang.
 void CALLBACK lookAtBox(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    HWND found = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), findDialog, reinterpret_cast<LPARAM>(&found));
+    HWND found = visibleSystemDialog();
     if (!found && --boxSeen.tries > 0)
         return;
     KillTimer(nullptr, timer);

@@ -16,7 +16,7 @@
 #include <gtk/gtk.h>
 #endif
 #ifdef __WXMSW__
-#include <wx/msw/wrapwin.h>
+#include "support/SystemDialog_win.h"
 #endif
 
 #include <cstdio>
@@ -410,22 +410,9 @@ wxPoint pointOfRow(wxListBox* list, int row)
 
 #ifdef __WXMSW__
 // Windows' own folder chooser, which is no window of the toolkit's.
-BOOL CALLBACK findChooser(HWND hwnd, LPARAM out)
-{
-    wchar_t cls[16] = {};
-    GetClassNameW(hwnd, cls, 16);
-    if (IsWindowVisible(hwnd) && wcscmp(cls, L"#32770") == 0) {
-        *reinterpret_cast<HWND*>(out) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND chooserWindow()
 {
-    HWND found = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), findChooser, reinterpret_cast<LPARAM>(&found));
-    return found;
+    return visibleSystemDialog();
 }
 #endif
 
