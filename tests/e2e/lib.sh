@@ -36,16 +36,7 @@ start_program() {
   started+=("$pid")
 }
 
-# wait_window NAME: prints the id of the visible window titled NAME.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window '$1'"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/windows_on_screen.sh"
 
 # press_return NAME: answers the box titled NAME with its default button.
 press_return() {

@@ -90,15 +90,7 @@ start() {
   pid=$!
   started+=("$pid")
 }
-wait_window() {
-  local id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window '$1'"
-}
+source "$here/tests/e2e/windows_on_screen.sh"
 keys() {
   local id=$1
   shift
