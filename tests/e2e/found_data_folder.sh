@@ -6,12 +6,11 @@
 #   found_data_folder.sh QUILLION[.exe] XCLOSE linked|upper
 source "$(dirname "$0")/lib.sh"
 case=$3
-export HOME="$game/home"
-mkdir -p "$HOME" "$game/started here"
 # The default file with three menu rows: shown when read, and rewritten
 # (without the comments of the defaults) when saved.
 config=$("$here/scripts/default-config" | sed 's/^#define ZRK_CfgActions_rows 5/#define ZRK_CfgActions_rows 3/')
 the_game="$game/ArmA"
+started_outside_with "$the_game"
 rm -rf "$game/Dta" "$game/@Quillion"
 if [ "$case" = linked ]; then
   mkdir -p "$the_game" "$game/other disk/data/Quillion"
@@ -29,12 +28,6 @@ listing() { (cd "$game" && find . -path ./home -prune -o ! -name stderr -print |
 before=$(listing)
 original=$(md5sum < "$file")
 
-start_dir="$game/started here"
-if [ ${#runner[@]} -gt 0 ]; then
-  start_args=("$(winepath -w "$the_game")")
-else
-  start_args=("$the_game")
-fi
 start_program
 main=$(wait_window Quillion)
 sleep 0.5

@@ -38,6 +38,20 @@ start_program() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/windows_on_screen.sh"
 
+# started_outside_with GAME: the next start_program starts in a folder of
+# its own outside the game ("$game/started here"), with a home of its own,
+# and gives GAME's folder as its argument, spelt as its system spells it.
+started_outside_with() {
+  export HOME="$game/home"
+  mkdir -p "$HOME" "$game/started here"
+  start_dir="$game/started here"
+  if [ ${#runner[@]} -gt 0 ]; then
+    start_args=("$(winepath -w "$1")")
+  else
+    start_args=("$1")
+  fi
+}
+
 # press_return NAME: answers the box titled NAME with its default button.
 press_return() {
   local id

@@ -4,15 +4,8 @@
 # it was started in, and the new instance comes back to the same game.
 #   restore_in_found_game.sh QUILLION[.exe] XCLOSE
 source "$(dirname "$0")/lib.sh"
-# The game is remembered in a home of the test's own.
-export HOME="$game/home"
-mkdir -p "$HOME" "$game/started here"
-start_dir="$game/started here"
-if [ ${#runner[@]} -gt 0 ]; then
-  start_args=("$(winepath -w "$game")")
-else
-  start_args=("$game")
-fi
+# The game is remembered in a home of the test's own (see lib.sh).
+started_outside_with "$game"
 restore_through_window
 expect_restarted
 [ -z "$(ls -A "$game/started here")" ] || fail "something was made where it started: $(ls -A "$game/started here")"
