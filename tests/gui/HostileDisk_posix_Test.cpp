@@ -1,8 +1,10 @@
 // What the disk may hold that a careless finder would trip over: a linked
-// or upper-case data folder, a remembered game that is relative, huge, a
-// folder or a link, loops in Wine's Program Files, and folder names that
-// are not UTF-8 or hold a line feed. The program started outside the game
-// still works on the game's own file and makes nothing anywhere else.
+// or upper-case data folder, a game folder's name with a backslash, a
+// remembered game that is relative, huge, a folder or a link, loops in
+// Wine's Program Files, and a library path that is not UTF-8. The program
+// started outside the game still works on the game's own file and makes
+// nothing anywhere else. (A name with a line feed is in the game list's
+// own test, which shows the real list.)
 #include "config/DefaultConfig.h"
 #include "config/TextFile.h"
 #include "dialogs/EditActionsDlg.h"
