@@ -94,8 +94,7 @@ else()
   endforeach()
 endif()
 
-# ---- The portable Linux release --------------------------------------------
-# With QUILLION_PORTABLE (scripts/build-portable) the same files as the
+# The portable Linux release. With QUILLION_PORTABLE (scripts/build-portable) the same files as the
 # Debian package, the program linked against a static wxWidgets, go into
 # quillion-<version>-linux-x86_64.tar.gz under one folder, as they lie
 # below /usr: bin/quillion finds its catalogues in ../share/locale, unpacked
@@ -116,6 +115,5 @@ if(QUILLION_PORTABLE)
   install(PROGRAMS ${pkg}/install.sh ${pkg}/uninstall.sh DESTINATION .)
   install(FILES ${out}/portable/README.txt ${out}/portable/LICENSE.txt DESTINATION .)
 endif()
-# ----------------------------------------------------------------------------
 
 include(CPack)
