@@ -327,10 +327,13 @@ def press_in(title, *keys):
 
 
 # From here on Orca itself listens too, with settings of its own: what it
-# says is in its debug log, read once it has stopped.
+# says is in its debug log, read once it has stopped. Its speech module
+# logs each utterance before any synthesizer is asked; without a sound
+# device, speech-dispatcher blocks Orca in its first utterance (and
+# outlives the test), so no synthesizer is started.
 orca_home = tempfile.mkdtemp()
 orca_log = f"{orca_home}/orca.log"
-orca = subprocess.Popen(["orca", "--user-prefs", orca_home, "--debug-file", orca_log],
+orca = subprocess.Popen(["orca", "--disable", "speech", "--user-prefs", orca_home, "--debug-file", orca_log],
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                         env=dict(os.environ, GSETTINGS_BACKEND="memory"))
 wait_for("Orca on the accessibility bus",
