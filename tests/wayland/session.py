@@ -4,10 +4,10 @@ screen reader user meets it: keys through the compositor's virtual keyboard
 (wtype), names, texts and answers through the accessibility bus (AT-SPI).
 It starts, names its check boxes and its rows choice, opens Help with its
 text to be read and closes it, says Saved!, restores the defaults and starts
-again on them, and asks before it ends; nothing on stderr. Run it inside a
-D-Bus session and tests/tools/with-wayland:
+again on them, and asks before it ends; nothing on stderr. Run it in a
+D-Bus session of its own inside tests/tools/with-wayland:
 
-    session.py PROGRAM DEFAULT_CONFIG_SCRIPT
+    with-wayland SCALE dbus-run-session -- session.py PROGRAM DEFAULT_CONFIG_SCRIPT
 """
 import os
 import subprocess
